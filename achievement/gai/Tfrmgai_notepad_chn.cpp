@@ -1,5 +1,6 @@
 #include "achievement/gai/Tfrmgai_notepad_chn.h"
 #include "ui_Tfrmgai_notepad_chn.h"
+#include "platform/ui/commandstrip.h"
 
 #include "achievement/gai/Tfrmachieving.h"
 #include "achievement/gai/remarks_sql.h"
@@ -86,6 +87,9 @@ Tfrmgai_notepad_chn::Tfrmgai_notepad_chn(QWidget* parent) : TForm(parent, FormSt
 {
     ui = new Ui::Tfrmgai_notepad_chn;
     ui->setupUi(this);
+    // Small screens: the heading, figure and status rows wrap.
+    for (QBoxLayout* row : {static_cast<QBoxLayout*>(ui->Panel1), static_cast<QBoxLayout*>(ui->Panel2), static_cast<QBoxLayout*>(ui->Panel3)})
+        FormKit::commandStrip(row);
     setObjectName(QStringLiteral("frmgai_notepad_chn"));
     Label41 = ui->Label41;
     lbl850 = ui->lbl850;

@@ -1,5 +1,6 @@
 #include "analysis/dailyreport/Tfrmdailyreport1.h"
 #include "ui_Tfrmdailyreport1.h"
+#include "platform/ui/commandstrip.h"
 
 #include "analysis/dailyreport/dailyreport_sql.h"
 #include "analysis/dailyreport/dailyreportrun.h"
@@ -32,6 +33,9 @@ Tfrmdailyreport1::Tfrmdailyreport1(QWidget* parent)
     : TForm(parent, FormStyle::StayOnTop), ui(new Ui::Tfrmdailyreport1)
 {
     ui->setupUi(this);
+    // Small screens: the report groups scroll, the criteria and the buttons wrap.
+    FormKit::commandStrip(ui->criteria);
+    FormKit::fitSmallScreens(ui->buttons, ui->groupsPanel);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");

@@ -111,12 +111,7 @@ void Tfrmcoretech::buildGrid()
     g->endUpdate();
 }
 
-// Today when the form first shows (a later showing keeps the chosen day).
-void Tfrmcoretech::FormShow()
-{
-    if (ui->DateEdit1->isEmpty())
-        ui->DateEdit1->setDate2(QDate::currentDate());
-}
+void Tfrmcoretech::FormShow() { ui->DateEdit1->setDate2(QDate::currentDate()); }
 
 // A row being edited is posted before the day is read again.
 void Tfrmcoretech::FormActivate()

@@ -1,5 +1,6 @@
 #include "analysis/frontphase/Tfrmotherqn.h"
 #include "ui_Tfrmotherqn.h"
+#include "platform/ui/commandstrip.h"
 
 #include "analysis/frontphase/Tfrmotherqn_detail.h"
 #include "analysis/frontphase/frontphase.h"
@@ -54,6 +55,9 @@ void printedAndPage(ReportBand* h, const QString& printed, int n)
 Tfrmotherqn::Tfrmotherqn(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmotherqn)
 {
     ui->setupUi(this);
+    // Small screens: the criteria and the command rows wrap.
+    FormKit::commandStrip(ui->hlTop);
+    FormKit::fitSmallScreens(ui->hlButtons);
     tblshedule = FormKit::dataSet(this, "tblshedule");
     ClientDataSet2 = FormKit::dataSet(this, "ClientDataSet2");
     DataSource1 = FormKit::dataSource(this, "DataSource1", tblshedule);
@@ -165,11 +169,9 @@ void Tfrmotherqn::buildGrid()
     v->endUpdate();
 }
 
-// The SW start period when the form first shows (a later showing keeps the criteria).
+// The SW start period: this week from today.
 void Tfrmotherqn::FormShow()
 {
-    if (!ui->DateEdit1->isEmpty() || !ui->DateEdit2->isEmpty())
-        return;
     const QDate today = QDate::currentDate();
     ui->DateEdit1->setDate2(today);
     ui->DateEdit2->setDate2(today.addDays(6));

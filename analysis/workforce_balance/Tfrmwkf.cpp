@@ -1,5 +1,6 @@
 #include "analysis/workforce_balance/Tfrmwkf.h"
 #include "ui_Tfrmwkf.h"
+#include "platform/ui/commandstrip.h"
 
 #include "analysis/workforce_balance/Tfrmfwf1.h"
 #include "analysis/workforce_balance/Tfrmfwf2.h"
@@ -139,6 +140,9 @@ Tfrmwkf::Tfrmwkf(QWidget* parent) : TForm(parent, FormStyle::Normal)
 
     ui = new Ui::Tfrmwkf;
     ui->setupUi(this);
+    // Small screens: the top and bottom rows wrap.
+    FormKit::commandStrip(ui->hl_top);
+    FormKit::fitSmallScreens(ui->hl_bottom);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     for (UpperComboBox* c : {ui->ComboBox1, ui->ComboBox2}) c->setCharCase(CharCase::UpperCase);
     ui->ComboBox1->addItems({QStringLiteral("SL"), QStringLiteral("KB"), QStringLiteral("FJ"), QStringLiteral("GG")});

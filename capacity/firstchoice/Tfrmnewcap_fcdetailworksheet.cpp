@@ -1,5 +1,6 @@
 #include "capacity/firstchoice/Tfrmnewcap_fcdetailworksheet.h"
 #include "ui_Tfrmnewcap_fcdetailworksheet.h"
+#include "platform/ui/commandstrip.h"
 
 #include "capacity/firstchoice/worksheets_sql.h"
 #include "capacity/firstchoice/worksheetswrite.h"
@@ -41,6 +42,8 @@ Tfrmnewcap_fcdetailworksheet::Tfrmnewcap_fcdetailworksheet(QWidget* parent)
     : TForm(parent, FormStyle::StayOnTop), ui(new Ui::Tfrmnewcap_fcdetailworksheet)
 {
     ui->setupUi(this);
+    // Small screens: the week panels scroll, Save and Exit stay in view.
+    FormKit::fitSmallScreens(ui->hlButtons, ui->DBCtrlGrid1);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query1->setIndexFieldNames(QStringLiteral("tplant;seq;yr;m1;rseq"));

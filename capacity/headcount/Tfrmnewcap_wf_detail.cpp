@@ -87,6 +87,8 @@ Tfrmnewcap_wf_detail::Tfrmnewcap_wf_detail(QWidget* parent)
 {
     ui->setupUi(this);
     FormKit::fitSmallScreens(ui->hlButtons);
+    FormKit::commandStrip(ui->hl_top);
+    FormKit::commandStrip(ui->hl_groups);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");

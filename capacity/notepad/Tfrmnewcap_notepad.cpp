@@ -1,5 +1,6 @@
 #include "capacity/notepad/Tfrmnewcap_notepad.h"
 #include "ui_Tfrmnewcap_notepad.h"
+#include "platform/ui/commandstrip.h"
 
 #include "app/rights/rights.h"
 #include "capacity/notepad/notepad_sql.h"
@@ -69,6 +70,8 @@ using namespace capnotepadform;
 Tfrmnewcap_notepad::Tfrmnewcap_notepad(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmnewcap_notepad)
 {
     ui->setupUi(this);
+    // Small screens: the note panels scroll, the buttons wrap and stay in view.
+    FormKit::fitSmallScreens(ui->Panel2, ui->DBCtrlGrid1);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);

@@ -1,5 +1,6 @@
 #include "capacity/simulation/Tfrmnewcap_ftysimulation.h"
 #include "ui_Tfrmnewcap_ftysimulation.h"
+#include "platform/ui/commandstrip.h"
 
 #include "app/capacity/capacityopen.h"
 #include "app/rights/rights.h"
@@ -80,6 +81,9 @@ Tfrmnewcap_ftysimulation::Tfrmnewcap_ftysimulation(QWidget* parent)
     : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmnewcap_ftysimulation)
 {
     ui->setupUi(this);
+    // Small screens: the criteria and the command rows wrap.
+    FormKit::commandStrip(ui->hl_panel);
+    FormKit::fitSmallScreens(ui->hlButtons);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");

@@ -1,6 +1,7 @@
 #include "capacity/style/Tfrmnewcap_style.h"
 #include "capacity/style/stylescope.h"
 #include "ui_Tfrmnewcap_style.h"
+#include "platform/ui/commandstrip.h"
 
 #include "capacity/style/cwodrill.h"
 #include "platform/data/dbunit.h"
@@ -64,6 +65,9 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
     : TForm(parent), ui(new Ui::Tfrmnewcap_style)
 {
     ui->setupUi(this);
+    // Small screens: the criteria and the command rows wrap.
+    FormKit::commandStrip(ui->hl_panel);
+    FormKit::fitSmallScreens(ui->hl_panel2);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");

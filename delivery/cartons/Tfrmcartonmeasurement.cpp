@@ -115,7 +115,7 @@ Tfrmcartonmeasurement* OpenCartonTypes(std::optional<bool> canEdit, ShowAs show)
 Tfrmcartonmeasurement::Tfrmcartonmeasurement(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Carton Measurement for Kesto"));
-    resize(1100, 600);
+    resize(1000, 600);
     Query1 = FormKit::dataSet(this, "Query1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->setIndexFieldNames(QStringLiteral("cusn;cust;cbm;seq"));

@@ -71,7 +71,7 @@ const QColor kDsShade(251, 252, 205);
 Tfrmkesto_deadstock::Tfrmkesto_deadstock(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Kesto - Dead Stock Conducting"));
-    resize(1200, 600);
+    resize(1000, 600);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);

@@ -36,7 +36,7 @@ using namespace enquiryform;
 Tfrmkestoqty_enq::Tfrmkestoqty_enq(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Kesto Qty Enquiry by project"));
-    resize(1300, 600);
+    resize(1000, 600);
     Query1 = FormKit::dataSet(this, "Query1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     auto* v = new QVBoxLayout(this);
@@ -146,7 +146,7 @@ void Tfrmkestoqty_enq::BitBtn2Click()
 Tfrmenqnotepad::Tfrmenqnotepad(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Notepad for Transit flow"));
-    resize(1200, 560);
+    resize(1000, 560);
     Query1 = FormKit::dataSet(this, "Query1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     auto* v = new QVBoxLayout(this);

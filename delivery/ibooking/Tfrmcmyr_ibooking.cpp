@@ -137,6 +137,7 @@ Tfrmcmyr_ibooking::Tfrmcmyr_ibooking(QWidget* parent) : BookingForm(layout(), Cm
     }
     headerRow->addStretch();
     body->insertWidget(1, makeGrid(QStringLiteral("DBGridEh1")), 1);
+    wrapHeaderRow();
 }
 
 QList<QPair<QString, QString>> Tfrmcmyr_ibooking::headerLabels() const

@@ -113,6 +113,7 @@ Tfrmlard_ibooking::Tfrmlard_ibooking(QWidget* parent) : BookingForm(layout(), La
         headerRow->addWidget(*c.box);
     }
     headerRow->addStretch();
+    wrapHeaderRow();
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->addTab(makeGrid(QStringLiteral("DBGridEh1")), QStringLiteral("By Air"));

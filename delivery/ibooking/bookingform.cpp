@@ -1,4 +1,5 @@
 #include "delivery/ibooking/bookingform.h"
+#include "platform/ui/commandstrip.h"
 
 #include "delivery/ibooking/ibooking_sql.h"
 #include "platform/data/clientdataset.h"
@@ -50,7 +51,7 @@ BookingForm::BookingForm(const BookingLayout& layout, const WriteDescription& wr
     : TForm(parent, FormStyle::Normal), layout_(layout), write_(write)
 {
     setCaption(QString::fromUtf8(layout.caption));
-    resize(1300, 650);
+    resize(1000, 650);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
@@ -117,6 +118,12 @@ DataGrid* BookingForm::makeGrid(const QString& name)
     if (!DBGridEh1)
         DBGridEh1 = g;
     return g;
+}
+
+void BookingForm::wrapHeaderRow()
+{
+    FormKit::commandStrip(headerRow);
+    headerRow = nullptr;
 }
 
 void BookingForm::FormClose(CloseAction& action) { action = CloseAction::Free; }

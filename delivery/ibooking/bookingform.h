@@ -132,6 +132,8 @@ protected:
 
     const BookingLayout& layout_;
     QHBoxLayout* headerRow = nullptr;   // the notice texts; forms add their controls after them
+    // Small screens: the header row, complete, wraps onto further lines (headerRow is gone after).
+    void wrapHeaderRow();
     QVBoxLayout* body = nullptr;
 
 private:

@@ -22,7 +22,7 @@ FormVar<Tfrmibprint> frmibprint;
 Tfrmibooking::Tfrmibooking(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Inspection Booking"));
-    resize(1300, 600);
+    resize(1000, 600);
     Query1 = FormKit::dataSet(this, "Query1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };

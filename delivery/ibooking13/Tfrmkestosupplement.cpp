@@ -92,7 +92,7 @@ using namespace supplementform;
 Tfrmkestosupplement::Tfrmkestosupplement(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Kesto manifest - Vendor Booking"));
-    resize(1300, 640);
+    resize(1000, 640);
     Query1 = FormKit::dataSet(this, "Query1");
     Query6 = FormKit::dataSet(this, "Query6");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);

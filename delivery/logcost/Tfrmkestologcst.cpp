@@ -58,7 +58,7 @@ const QColor kLcShade(251, 252, 205);
 Tfrmkestologcst::Tfrmkestologcst(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Logistics Cost"));
-    resize(1300, 600);
+    resize(1000, 600);
     Query1 = FormKit::dataSet(this, "Query1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->setIndexFieldNames(QStringLiteral("seq;seq1;j_no;j2_job;acol"));

@@ -97,7 +97,7 @@ using namespace rwotransform;
 Tfrmrwotrans::Tfrmrwotrans(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Transit Flow 3 / Flow 4 by RWO"));
-    resize(1300, 600);
+    resize(1000, 600);
     Query1 = FormKit::dataSet(this, "Query1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->setIndexFieldNames(QStringLiteral("tplant;j_no;j2_job;rwo;acol;did"));
@@ -188,7 +188,7 @@ void Tfrmrwotrans::openEntries(int view)
 Tfrmtrans_rwo::Tfrmtrans_rwo(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Transit Flow by RWO"));
-    resize(1100, 560);
+    resize(1000, 560);
     Query1 = FormKit::dataSet(this, "Query1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->setIndexFieldNames(QStringLiteral("tplant;j_no;j2_job;rwo;acol;ttype;did"));

@@ -1,5 +1,6 @@
 #include "masterdata/lineinfo/Tfrmlineinfo.h"
 #include "ui_Tfrmlineinfo.h"
+#include "platform/ui/commandstrip.h"
 #include "ui_Tfrmchangeline.h"
 
 #include "masterdata/lineinfo/Tfrmchangeline.h"
@@ -165,9 +166,9 @@ Tfrmlineinfo::Tfrmlineinfo(QWidget* parent)
     : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmlineinfo)
 {
     ui->setupUi(this);
-    // Small screens: the pages and the first tools scroll on their own; Approval and Exit stay in view.
+    // Small screens: the pages scroll on their own; the tools wrap, every one in view.
     FormKit::scrollInPlace(ui->PageControl1);
-    FormKit::scrollRowBefore(ui->hl_tools, ui->SpeedButton14);
+    FormKit::commandStrip(ui->hl_tools);
     tblline = new ClientDataSet(this, QStringLiteral("tblline"));
     DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
     DataSource1->setDataSet(tblline);

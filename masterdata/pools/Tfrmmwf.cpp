@@ -1,5 +1,6 @@
 #include "masterdata/pools/Tfrmmwf.h"
 #include "ui_Tfrmmwf.h"
+#include "platform/ui/commandstrip.h"
 
 #include "masterdata/common/mdcommon.h"
 #include "masterdata/pools/poolwrites.h"
@@ -23,6 +24,9 @@ FormVar<Tfrmmwf> frmmwf;
 Tfrmmwf::Tfrmmwf(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmmwf)
 {
     ui->setupUi(this);
+    // Small screens: the criteria and the command rows wrap.
+    FormKit::commandStrip(ui->hl_2);
+    FormKit::fitSmallScreens(ui->hl_4);
     Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
     Query2 = new ClientDataSet(this, QStringLiteral("Query2"));
     Query3 = new ClientDataSet(this, QStringLiteral("Query3"));

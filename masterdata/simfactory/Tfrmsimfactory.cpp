@@ -1,5 +1,6 @@
 #include "masterdata/simfactory/Tfrmsimfactory.h"
 #include "ui_Tfrmsimfactory.h"
+#include "platform/ui/commandstrip.h"
 
 #include "app/usagelog/usagelog.h"
 #include "masterdata/common/mdcommon.h"
@@ -31,6 +32,9 @@ int simMaxYear() { return QDate::currentDate().year() + 1; }
 Tfrmsimfactory::Tfrmsimfactory(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmsimfactory)
 {
     ui->setupUi(this);
+    // Small screens: the criteria row and the option groups wrap.
+    FormKit::commandStrip(ui->hl_3);
+    FormKit::commandStrip(ui->hl_5);
     Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
     Query4 = new ClientDataSet(this, QStringLiteral("Query4"));
     Query5 = new ClientDataSet(this, QStringLiteral("Query5"));

@@ -9,11 +9,17 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <stdexcept>
 
@@ -239,6 +245,7 @@ void TForm::closeEvent(QCloseEvent* e) {
             e->ignore();
             sw->setProperty("merovanClosing", false);
             sw->hide();
+            awaitsShow_ = true;
         } else {
             e->accept();
         }
@@ -265,12 +272,56 @@ void TForm::closeEvent(QCloseEvent* e) {
 
 void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (e->spontaneous() || !awaitsShow_) return;   // the window system shows it again
+    // A window opens wide enough for its title ("Shipping… fty Date" is no title).
+    struct FitTitle { TForm* f; ~FitTitle() { f->fitTitle(); } } fit{this};
     if (showSuppressed_) return;
     if (openingBase_ >= 0 && showRuns_ > quint64(openingBase_)) return;
     runFormShow();
 }
 
+// The width the frame's title bar needs to show the whole title.
+static int titleWidthNeeded(QWidget* frame) {
+    const QString title = frame->windowTitle();
+    if (title.isEmpty()) return 0;
+    QStyleOptionTitleBar opt;
+    opt.initFrom(frame);
+    opt.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame));
+    opt.text = title;
+    opt.titleBarFlags = frame->windowFlags();
+    opt.titleBarState = int(frame->windowState());
+    opt.subControls = QStyle::SC_All;
+    const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, frame);
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 2 + frame->width() - label.width();
+}
+
+void TForm::fitTitle() {
+    QWidget* f = frame();
+    if (!f->isVisible() || (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const int need = titleWidthNeeded(f);
+    if (f->width() >= need) return;
+    int room = need;
+    if (QMdiSubWindow* sw = subWindow(); sw && sw->mdiArea())
+        room = sw->mdiArea()->viewport()->width() - sw->x();
+    else if (QScreen* sc = f->screen())
+        room = sc->availableGeometry().width() - (f->frameGeometry().width() - f->width());
+    if (room > f->width()) f->resize(qMin(need, room), f->height());
+}
+
+void TForm::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Minimised by the window system, or hidden with its frame or window around it.
+    if (e->spontaneous() || !isHidden()) return;
+    // Hidden itself: by the program, unless its MDI frame folds it away (minimised, shaded).
+    if (QMdiSubWindow* sw = subWindow(); sw && (sw->isMinimized() || sw->isShaded())) return;
+    awaitsShow_ = true;
+}
+
 void TForm::runFormShow() {
+    awaitsShow_ = false;
     ++showRuns_;
     FormShow();
     if (OnShow) OnShow();
@@ -279,7 +330,7 @@ void TForm::runFormShow() {
 // ---------------------------------------------------------------- FormOpeningScope
 
 FormOpeningScope::FormOpeningScope(TForm* f, bool reopened)
-    : f_(f), reopened_(reopened), wasShown_(reopened && f && f->isVisible()) {
+    : f_(f), reopened_(reopened), wasShown_(reopened && f && !f->awaitsShow_) {
     if (!f) return;
     // A new form's count starts at zero, so a show it had at creation counts.
     f->openingBase_ = reopened ? qint64(f->showRuns_) : 0;
@@ -302,6 +353,7 @@ void FormOpeningScope::finish(const OpenOptions& o) {
 // A window activates with its window; an MDI child when it becomes the
 // area's active child (FormHost), not when the program gets the focus back.
 bool TForm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowTitleChange && isVisible()) fitTitle();
     if (!subWindow()) {
         if (e->type() == QEvent::WindowActivate) {
             FormActivate();
@@ -404,6 +456,7 @@ void FormHost::ownBy(TForm* dialog, QWidget* opener) {
     // A dialog window (transient for its owner): the window manager keeps it
     // above the window it was opened from, so a click there never hides it.
     const bool shown = dialog->isVisible();
+    const bool awaited = dialog->awaitsShow_;
     const Qt::WindowType type = dialog->windowType();
     const bool plain = type == Qt::Widget || type == Qt::Window || type == Qt::Dialog;
     Qt::WindowFlags flags = dialog->windowFlags();
@@ -419,7 +472,11 @@ void FormHost::ownBy(TForm* dialog, QWidget* opener) {
         QPointer<TForm> d(dialog);
         QObject::connect(form, &TForm::freed, dialog, [d] { if (d) d->Close(); });
     }
-    if (shown) dialog->show();
+    // Shown again in its new place: not a new showing of the form.
+    if (shown) {
+        dialog->awaitsShow_ = awaited;
+        dialog->show();
+    }
 }
 
 TForm* FormHost::activeMdiForm() {

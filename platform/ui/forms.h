@@ -107,6 +107,7 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -114,6 +115,7 @@ private:
     friend struct FormOpeningScope;
     friend void formsdetail::afterCreate(TForm* f, FormOwner owner, ShowAs show);
     void runFormShow();
+    void fitTitle();   // a normal window widened (within its screen or MDI area) to show its whole title
     void attachToMdi(bool maximized = false);
     void detachFromMdi();
     void ownByMainWindow();   // plain windows: a window of the main window, kept above it
@@ -127,6 +129,10 @@ private:
     quint64 showRuns_ = 0;
     qint64 openingBase_ = -1;          // showRuns_ when the opening began; -1 outside openings
     bool showSuppressed_ = false;      // re-opening a form already on screen: no FormShow
+    // FormShow runs when the program shows the form (opened, Show, ShowModal,
+    // shown after the program hid it), not when the window system shows it
+    // again: activation, restoring from minimised, its MDI frame changing state.
+    bool awaitsShow_ = true;
 };
 
 // The application's form host: MDI area, main window, test mode.

@@ -105,7 +105,7 @@ QString smplText(ClientDataSet* q, const char* f)
 Tfrmsmpl_export::Tfrmsmpl_export(QWidget* parent) : TForm(parent)
 {
     setCaption(QStringLiteral("樣板出口報關單"));
-    resize(1200, 650);
+    resize(1000, 650);
     AdoDataSet1 = new AdoQuery(this, QStringLiteral("AdoDataSet1"));
     AdoDataSet1->UpdateTableName = QStringLiteral("tbl_smpl_declare");
     AdoDataSet1->KeyFields = {QStringLiteral("shpno"), QStringLiteral("contractno"), QStringLiteral("con_seq")};

@@ -6,6 +6,7 @@
 #include "platform/data/clientdataset.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -118,6 +119,66 @@ TEST_F(FormShowOnce, NewMdiChildShowsBeforeTheSetUpAndPlainFormsAfterIt) {
     // Hidden and shown again outside an opener: a show of its own.
     frmuitestshowsplain->hide();
     frmuitestshowsplain->show();
+    EXPECT_EQ(Tfrmuitestshowsplain::shows, 2);
+    delete frmuitestshowsplain.get();
+}
+
+// The window system showing a form again runs no FormShow: another MDI child
+// activated and this one again (each maximised, so the frames change state),
+// the frame minimised and restored, the main window minimised and restored.
+// The program showing it again (hidden by the close, shown) runs it once more.
+TEST_F(FormShowOnce, ShownAgainByTheWindowSystemRunsNoFormShow) {
+    MdiFrame frame;
+    frame.window()->show();
+    Tfrmuitestshows::shows = 0;
+    OpenForm(frmuitestshows);
+    Tfrmver_engchn* other = new Tfrmver_engchn;
+    other->Show();
+    other->setMaximized();
+    UiTestUtil::flushEvents();
+    ASSERT_EQ(Tfrmuitestshows::shows, 1);
+    QMdiSubWindow* sw = frmuitestshows->subWindow();
+    ASSERT_TRUE(sw);
+    const struct { const char* step; std::function<void()> run; } steps[] = {
+        {"switched back", [&] { frame.area()->setActiveSubWindow(sw); }},
+        {"other in front", [&] { frame.area()->setActiveSubWindow(other->subWindow()); }},
+        {"again", [&] { frame.area()->setActiveSubWindow(sw); }},
+        {"frame minimised", [&] { sw->showMinimized(); }},
+        {"frame restored", [&] { sw->showNormal(); }},
+        {"frame maximised", [&] { sw->showMaximized(); }},
+        {"main window minimised", [&] { frame.window()->showMinimized(); }},
+        {"main window restored", [&] { frame.window()->showNormal(); }},
+    };
+    for (const auto& s : steps) {
+        s.run();
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(Tfrmuitestshows::shows, 1) << s.step;
+    }
+    // Hidden on closing and shown again by the program: a show of its own.
+    frmuitestshows->OnClose = [](CloseAction& a) { a = CloseAction::Hide; };
+    frmuitestshows->Close();
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(sw->isVisible());
+    frmuitestshows->Show();
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(Tfrmuitestshows::shows, 2);
+    frmuitestshows->OnClose = nullptr;
+    frmuitestshows->Close();
+    other->Close();
+    UiTestUtil::flushEvents();
+
+    // A plain window minimised and restored, then hidden and shown by the program.
+    Tfrmuitestshowsplain::shows = 0;
+    OpenForm(frmuitestshowsplain, OpenOptions{FormOwner::None, ShowAs::Show});
+    UiTestUtil::flushEvents();
+    ASSERT_EQ(Tfrmuitestshowsplain::shows, 1);
+    frmuitestshowsplain->showMinimized();
+    UiTestUtil::flushEvents();
+    frmuitestshowsplain->showNormal();
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(Tfrmuitestshowsplain::shows, 1);
+    frmuitestshowsplain->hide();
+    frmuitestshowsplain->Show();
     EXPECT_EQ(Tfrmuitestshowsplain::shows, 2);
     delete frmuitestshowsplain.get();
 }
