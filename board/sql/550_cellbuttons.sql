@@ -244,9 +244,9 @@ end^
 -- prj1; on actual sections prj1 follows them), the default loss, the work in
 -- progress and the shares of the line day. With x3 1 the same write also
 -- brings the running sums of SP_updlineshjslst up to date, so that a row is
--- written once; where both its plan and its chase efficiency (dbxl) change,
--- dbxl is written apart, so that the row's version moves as with the two
--- procedures in turn. Only changed rows are written.
+-- written once; where both its plan (or its GAI %, eff2) and its chase
+-- efficiency (dbxl) change, dbxl is written apart, so that the row's version
+-- moves as with the two procedures in turn. Only changed rows are written.
 create or alter procedure SP_updlineshjs_001 (x1 varchar(10), x2 integer, x3 smallint = 0)
 as
 declare variable q_tplant varchar(10);
@@ -340,6 +340,7 @@ declare variable o_mantbl integer;
 declare variable o_pqty double precision;
 declare variable o_eff1 double precision;
 declare variable o_dbxl double precision;
+declare variable o_eff2 double precision;
 declare variable apart smallint;
 declare variable p double precision;
 declare variable eff2 double precision;
@@ -373,6 +374,7 @@ begin
              :aqty, :aqty1, :aqtysp, :ceot, :o_qnf, :o_mantbl, :o_pqty, :o_eff1, :o_dbxl, :eff2
   do
   begin
+    o_eff2 = eff2;
     -- the phase reached by the day
     lflag1 = f_qn_phase_at(cum, s, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10);
     k = trunc(lflag1);
@@ -406,7 +408,8 @@ begin
     mwfbnc = iif(q_yszjs > 0, (lx + xlbx + ly + ycbx) * 100 / q_yszjs, 0);
     apart = iif(x3 = 1 and o_dbxl is distinct from dbxl
                 and (o_qnf is distinct from q_qnf or o_mantbl is distinct from q_mantbl
-                     or o_pqty is distinct from pqty or o_eff1 is distinct from eff1), 1, 0);
+                     or o_pqty is distinct from pqty or o_eff1 is distinct from eff1
+                     or o_eff2 is distinct from eff2), 1, 0);
     update line_shjs set
         tplant = :q_tplant,
         tshop = :q_tshop,

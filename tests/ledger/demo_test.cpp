@@ -5,8 +5,12 @@
 #include "tests/common/testdb.h"
 
 #include <QDate>
+#include <QMap>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace ledger_demo_tests {
 
@@ -177,37 +181,148 @@ TEST_F(LedgerDemoTest, SewnCountsAgreeWithTheLedgerOutput)
     EXPECT_GE(withPieces, 50);
 }
 
-// A second run of the day pair over the days it has just built writes no row:
-// over every line, over a plant, over one line (its QNs active on the day too),
-// and with the build marks of the first run cleared.
+// A second run of the day pair over the days it has just built writes no row
+// of any table: over every line, a plant, one line (its QNs active on the day
+// too), with the build marks of the first run cleared, over the demo's own
+// ledger days, and over the days of the line whose QN spans the most days.
+// Each table the pair and its callees (and their triggers) write is counted:
+// rows of a record version newer than the second run's start, rows inserted
+// or deleted (its count), and the server's own insert / update / delete
+// counts, which also catch a row written and deleted again within the run
+// and a write to any other persistent table.
+namespace {
+// line_shjs: SP_DIVIDEDSHJS, SP_updlineshjs_001, SP_updlineshjslst, the
+// day pass, sp_merovan_fixqndseq; the marks: the pair and the triggers of
+// line_shjs (sp_ledger_qn_changed, sp_ledger_lineday_changed,
+// sp_ledger_daypass_changed).
+constexpr const char* kPairTables[] = {"LINE_SHJS", "TBL_LEDGER_QNCHG", "TBL_LEDGER_QNBUILT", "TBL_LEDGER_DAYCHG",
+                                       "TBL_LEDGER_DAYPASS"};
+struct Writes {
+    int changed = 0, before = 0, after = 0;   // record versions newer than the start, counts
+    qint64 inserted = 0, updated = 0, deleted = 0;   // the server's counts
+    qint64 total() const { return changed + std::abs(after - before) + inserted + updated + deleted; }
+};
+// Insert / update / delete counts of every persistent user table, summed over
+// the attachments to the database.
+QMap<QString, std::array<qint64, 3>> tableStats()
+{
+    QMap<QString, std::array<qint64, 3>> out;
+    ClientDataSet q;
+    q.OpenWith(QStringLiteral(
+        "select trim(t.mon$table_name), sum(r.mon$record_inserts), sum(r.mon$record_updates), sum(r.mon$record_deletes) "
+        "from mon$table_stats t join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
+        "join rdb$relations x on x.rdb$relation_name = t.mon$table_name "
+        "where t.mon$stat_group = 1 and x.rdb$system_flag = 0 and x.rdb$relation_type = 0 "
+        "group by 1"));
+    for (q.First(); !q.Eof(); q.Next())
+        out[q.Fields(0)->Value().toString()] = {q.Fields(1)->Value().toLongLong(), q.Fields(2)->Value().toLongLong(),
+                                                q.Fields(3)->Value().toLongLong()};
+    return out;
+}
+} // namespace
+
 TEST_F(LedgerDemoTest, ASecondRunOfTheDayPairWritesNothing)
 {
-    const QString versions = QStringLiteral("select count(*) from line_shjs where rdb$record_version > %1");
-    // the second run: with the build marks the first left, and with them
-    // cleared (the chain runs again over what it has just written)
-    for (const char* scope : {"SL/T001U", "/PPWS3", "SL", "", "-"}) {
-        SCOPED_TRACE(scope);
-        const bool again = QLatin1String(scope) == QLatin1String("-");
-        const QStringList parts = QString::fromLatin1(again ? "" : scope).split(QLatin1Char('/'));
-        const QString plantText = parts.value(0), lineText = parts.value(1);
-        const char* plant = scope;
-        int written[2] = {0, 0};
-        for (int run = 0; run < 2; ++run) {
-            if (again && run == 1)
-                for (const char* t : {"tbl_ledger_qnbuilt", "tbl_ledger_daypass"})
-                    RunSql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
-            const int tx = count("select current_transaction from rdb$database");
-            for (int back = 14; back >= 0; --back) {
-                const QDate d = today.addDays(-back);
-                RunSql("execute procedure sp_updlineshjs_lst_pline(:x1, :x2, '', :x3)", {d, plantText, lineText});
-                RunSql("execute procedure sp_tbl_lineshjs_pline(current_timestamp, :x2, '', :x1, :x3)",
-                       {d, plantText, lineText});
-            }
-            written[run] = count(versions.arg(tx));
+    // the demo's own ledger days and the line and days of its QN of most days
+    const QDate first = SqlValue("select min(dt1) from line_shjs where flag = '0' and dt1 > '1899-12-30'").toDate();
+    const QDate last = SqlValue("select max(dt1) from line_shjs where flag = '0' and dt1 > '1899-12-30'").toDate();
+    ClientDataSet longest;
+    longest.OpenWith(QStringLiteral(
+        "select first 1 l.pline, min(l.dt1), max(l.dt1), count(distinct l.dt1) from line_shjs l "
+        "where l.flag = '0' and l.dt1 > '1899-12-30' group by l.pline, l.seq order by 4 desc, 1, 2"));
+    ASSERT_FALSE(longest.IsEmpty());
+    const QString longLine = longest.Fields(0)->Value().toString();
+    const int longDays = longest.Fields(3)->Value().toInt();
+    EXPECT_GT(longDays, 5);
+    ASSERT_TRUE(first.isValid() && last.isValid());
+    std::printf("demo ledger days %s .. %s; longest QN on line %s, %d days\n", qPrintable(iso(first)), qPrintable(iso(last)),
+                qPrintable(longLine), longDays);
+
+    struct Case {
+        QString name, plant, line;
+        QDate from, to;
+        bool clearMarks;
+        bool backwards = false;   // the second run from the last day to the first
+    };
+    // narrow scopes first, so that each first run builds days of its own
+    const QDate longFrom = longest.Fields(1)->Value().toDate().addDays(-1);
+    const QDate longTo = longest.Fields(2)->Value().toDate().addDays(1);
+    const Case cases[] = {
+        {"line of the longest QN, its days", "", longLine, longFrom, longTo, false},
+        {"line of the longest QN, its days, build marks cleared, second run backwards", "", longLine, longFrom, longTo,
+         true, true},
+        {"plant SL, line T001U, 15 days", "SL", "T001U", today.addDays(-14), today, false},
+        {"line PPWS3, 15 days", "", "PPWS3", today.addDays(-14), today, false},
+        {"plant SL, 15 days", "SL", "", today.addDays(-14), today, false},
+        {"every line, 15 days", "", "", today.addDays(-14), today, false},
+        {"every line, 15 days, build marks cleared", "", "", today.addDays(-14), today, true},
+        {"every line, the demo's ledger days", "", "", first, last, false},
+        {"every line, the demo's ledger days, second run backwards", "", "", first, last, false, true},
+        {"every line, the demo's ledger days, build marks cleared", "", "", first, last, true},
+    };
+    const auto runPair = [](const Case& c, bool backwards) {
+        const int n = static_cast<int>(c.from.daysTo(c.to));
+        for (int i = 0; i <= n; ++i) {
+            const QDate d = backwards ? c.to.addDays(-i) : c.from.addDays(i);
+            RunSql("execute procedure sp_updlineshjs_lst_pline(:x1, :x2, '', :x3)", {d, c.plant, c.line});
+            RunSql("execute procedure sp_tbl_lineshjs_pline(current_timestamp, :x2, '', :x1, :x3)", {d, c.plant, c.line});
         }
-        std::printf("scope '%s'%s, 15 days: rows written by the first run %d, by the second %d\n", plant,
-                    again ? " (build marks cleared)" : "", written[0], written[1]);
-        EXPECT_EQ(written[1], 0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const auto statsFirst = tableStats();
+        const int firstTx = count("select current_transaction from rdb$database");
+        runPair(c, false);
+        const auto statsFirstAfter = tableStats();
+        std::printf("%s: first run wrote %d rows of line_shjs (inserted / updated / deleted %lld / %lld / %lld)\n",
+                    qPrintable(c.name),
+                    count(QStringLiteral("select count(*) from line_shjs where rdb$record_version > %1").arg(firstTx)),
+                    static_cast<long long>(statsFirstAfter.value("LINE_SHJS")[0] - statsFirst.value("LINE_SHJS")[0]),
+                    static_cast<long long>(statsFirstAfter.value("LINE_SHJS")[1] - statsFirst.value("LINE_SHJS")[1]),
+                    static_cast<long long>(statsFirstAfter.value("LINE_SHJS")[2] - statsFirst.value("LINE_SHJS")[2]));
+        // the marks the test clears are the pair's to write again
+        QStringList marks;
+        if (c.clearMarks)
+            for (const char* t : {"TBL_LEDGER_QNBUILT", "TBL_LEDGER_DAYPASS"}) {
+                marks << QLatin1String(t);
+                RunSql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+            }
+        QMap<QString, Writes> writes;
+        for (const char* t : kPairTables)
+            writes[QLatin1String(t)].before = count(QStringLiteral("select count(*) from %1").arg(QLatin1String(t)));
+        const auto statsBefore = tableStats();
+        const int tx = count("select current_transaction from rdb$database");
+        runPair(c, c.backwards);
+        const auto statsAfter = tableStats();
+        for (const char* t : kPairTables) {
+            Writes& w = writes[QLatin1String(t)];
+            w.after = count(QStringLiteral("select count(*) from %1").arg(QLatin1String(t)));
+            w.changed = count(QStringLiteral("select count(*) from %1 where rdb$record_version > %2").arg(QLatin1String(t)).arg(tx));
+        }
+        for (auto it = statsAfter.begin(); it != statsAfter.end(); ++it) {
+            const auto was = statsBefore.value(it.key(), {0, 0, 0});
+            Writes& w = writes[it.key()];
+            w.inserted = it.value()[0] - was[0];
+            w.updated = it.value()[1] - was[1];
+            w.deleted = it.value()[2] - was[2];
+        }
+        std::printf("%s, %s .. %s: second run writes (table: newer versions, count before -> after, inserted / updated / "
+                    "deleted)\n",
+                    qPrintable(c.name), qPrintable(iso(c.from)), qPrintable(iso(c.to)));
+        for (auto it = writes.begin(); it != writes.end(); ++it) {
+            const Writes& w = it.value();
+            if (w.total() == 0 && !std::count(std::begin(kPairTables), std::end(kPairTables), it.key()))
+                continue;
+            std::printf("  %-20s %6d  %6d -> %6d  %6lld / %6lld / %6lld\n", qPrintable(it.key()), w.changed, w.before,
+                        w.after, static_cast<long long>(w.inserted), static_cast<long long>(w.updated),
+                        static_cast<long long>(w.deleted));
+            if (marks.contains(it.key())) {
+                // written again as the first run left them
+                EXPECT_EQ(w.updated + w.deleted, 0) << qPrintable(it.key());
+                continue;
+            }
+            EXPECT_EQ(w.total(), 0) << qPrintable(it.key());
+        }
     }
 }
 
