@@ -4,6 +4,7 @@
 #include "platform/format/formatting.h"
 #include "platform/ui/messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
@@ -568,6 +569,18 @@ bool Report::PrintToPdf(const QString& fileName, const std::vector<Report*>& rep
     return true;
 }
 
+// The window a preview opens above: the shown window of the report's owner,
+// else the active window. A preview of a window that stays on top does too.
+static QWidget* previewOpener(QObject* report)
+{
+    for (QObject* o = report->parent(); o; o = o->parent())
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            if (w->window()->isVisible()) return w->window();
+            break;
+        }
+    return QApplication::activeWindow();
+}
+
 void Report::Print()
 {
     if (!report_detail::g_redirectFolder.isEmpty() && DeviceType != ReportDevice::PdfFile) {
@@ -601,7 +614,7 @@ void Report::Print()
             preview_->close();
             preview_->deleteLater();
         }
-        preview_ = new ReportPreviewForm(this);
+        preview_ = new ReportPreviewForm(this, previewOpener(this));
         preview_->setAttribute(Qt::WA_DeleteOnClose);
         connect(preview_, &QObject::destroyed, this, [this](QObject* o) {
             if (preview_ == o) preview_ = nullptr;
