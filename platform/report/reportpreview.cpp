@@ -17,11 +17,7 @@ ReportPreviewForm::ReportPreviewForm(Report* report, QWidget* parent)
 {
     setObjectName(QStringLiteral("ppPreviewForm"));
     setWindowTitle(report->DocumentTitle.isEmpty() ? QStringLiteral("Print Preview") : report->DocumentTitle);
-    Qt::WindowFlags flags = windowFlags() | Qt::WindowMinMaxButtonsHint;
-    // Above the window it was opened from, also one that stays on top.
-    if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        flags |= Qt::WindowStaysOnTopHint;
-    setWindowFlags(flags);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     printer_->setPageLayout(report->pageLayout());
 
     auto* bar = new QToolBar(this);

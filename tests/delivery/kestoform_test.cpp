@@ -2,10 +2,10 @@
 // number in both ranges, the stage label, adding and removing RWO lines by
 // status and rights, the size page with its QN blocks and the typed-quantity
 // check, deleting a notice.
-#include <iostream>
 #include "tests/delivery/kestoform.h"
 
 #include <QApplication>
+#include <iostream>
 
 namespace kestoform_tests {
 using namespace kestotest;

@@ -6,6 +6,7 @@
 #include "platform/ui/datagrid.h"
 
 #include <QPushButton>
+#include <QWindow>
 #include <iostream>
 
 using namespace gaisumtest;
@@ -204,7 +205,8 @@ TEST_F(GaiSummaryTest, ReversedPeriodSaysWhyAndThePreviewOpensAboveTheForm)
     int previews = 0;
     Report::setModalPreviewHandler([&](ReportPreviewForm& p) {
         ++previews;
-        EXPECT_EQ(p.parentWidget(), f->window());
+        ASSERT_TRUE(p.windowHandle());
+        EXPECT_EQ(p.windowHandle()->transientParent(), f->window()->windowHandle());
         EXPECT_TRUE(p.isWindow());
         EXPECT_TRUE(p.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_GT(p.PageCount(), 0);

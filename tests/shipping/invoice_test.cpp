@@ -2,7 +2,6 @@
 // advice lines and its re-run; renaming and copying; the forms' writes with
 // apostrophes; the printed layouts (standard, ZORO with the manufacturing
 // invoice, DIRI) read back from their PDF files.
-#include <iostream>
 #include "tests/shipping/shipfixture.h"
 
 #include "tests/common/formfit.h"
@@ -25,6 +24,7 @@
 #include <QSqlDatabase>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 
 namespace invoice_tests {
 using namespace shiptest;
