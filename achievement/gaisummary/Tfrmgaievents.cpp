@@ -127,6 +127,12 @@ void Tfrm_outstandinggainotepad::reload()
 void Tfrmgaievents::BitBtn1Click()
 {
     if (ui->DateEdit1->isEmpty() || ui->DateEdit2->isEmpty()) return;
+    if (completed_ && ui->DateEdit1->Date() > ui->DateEdit2->Date()) {
+        Query1->Close();
+        tm_ = QDateTime();
+        FormNote(this, ReversedPeriodNote(ui->DateEdit1->Date(), ui->DateEdit2->Date()));
+        return;
+    }
     load();
 }
 

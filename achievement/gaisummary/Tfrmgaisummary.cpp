@@ -166,6 +166,10 @@ void Tfrmgaisummary::BitBtn1Click()
     const QString cust = ui->Edit1->text().trimmed();
     const bool monthly = ui->RadioGroup1->ItemIndex() == 1;
     const QString hidden = ui->CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (from > to) {
+        FormNote(this, ReversedPeriodNote(from, to));
+        return;
+    }
     ReplaceMakerGaiCopy(plant, from, to);
     if (cust.isEmpty()) {
         if (monthly) ADOQuery1->OpenWith(gaisum_sql::sql("monthly"), {plant, from, to, tm_});

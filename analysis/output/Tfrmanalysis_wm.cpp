@@ -245,7 +245,7 @@ void Tfrmanalysis_wm::ppGroupHeaderBand2BeforePrint()
     OutputCell(r, QStringLiteral("o001"))->Caption = FormatFloat(whole, T - T6);
     OutputCell(r, QStringLiteral("o002"))->Caption = wmShare(T - T6, T, two);
     OutputCell(r, QStringLiteral("o003"))->Caption = FormatFloat(whole, S - S6);
-    OutputCell(r, QStringLiteral("o004"))->Caption = wmShare(S - S6, S, QStringLiteral("#.00"));
+    OutputCell(r, QStringLiteral("o004"))->Caption = wmShare(S - S6, S, QStringLiteral("0.00"));
 }
 
 void Tfrmanalysis_wm::ppGroupHeaderBand3BeforePrint()

@@ -128,6 +128,11 @@ void Tfrmtimeeff::BitBtn3Click()
     const QDate to = ui->SpinEdit4->Value() == 12 ? QDate(ui->SpinEdit3->Value(), 12, 31)
                                                    : QDate(ui->SpinEdit3->Value(), ui->SpinEdit4->Value() + 1, 1).addDays(-1);
     Query1->Close();
+    if (from > to) {
+        FormNote(this, ReversedMonthsNote(ui->SpinEdit1->Value(), ui->SpinEdit2->Value(), ui->SpinEdit3->Value(),
+                                          ui->SpinEdit4->Value()));
+        return;
+    }
     Query1->OpenWith(timeeff_sql::sql("months"), {fty, from, to});
 }
 

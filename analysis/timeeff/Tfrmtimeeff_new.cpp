@@ -128,6 +128,10 @@ void Tfrmtimeeff_new::BitBtn3Click()
     const QVariantList values{factory(), ui->DateEdit1->Date(), ui->DateEdit2->Date()};
     Query2->ExecuteWith(timeeff_sql::sql("genDays"), values);
     Query1->Close();
+    if (ui->DateEdit1->Date() > ui->DateEdit2->Date()) {
+        FormNote(this, ReversedPeriodNote(ui->DateEdit1->Date(), ui->DateEdit2->Date()));
+        return;
+    }
     Query1->OpenWith(timeeff_sql::sql("days"), values);
 }
 

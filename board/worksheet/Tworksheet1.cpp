@@ -356,7 +356,7 @@ void Tworksheet1::buildGrid() {
         gc.setWidth(std::clamp(gc.width(), 32, fixedSeg ? 46 : 70));
     }
     // The line and the order keys show whole at any font (widened at each load).
-    for (const char* f : {"pline", "j_no", "j2_job", "cwo_n", "cwono1", "fccs", "acol", "cstyle", "tshop"})
+    for (const char* f : {"pline", "j_no", "j2_job", "cwo_n", "cwono1", "fccs", "artno", "acol", "cstyle", "tshop"})
         if (GridColumn* c = v.findColumn(QString::fromLatin1(f))) c->key = true;
     // Header and content styles.
     for (const char* b : {"A|Flag 1", "A|Flag 2", "A|Flag 3", "C|C1|FWS dd|Flag 4", "D|D2|Plan|Flag 5", "C|C3|Ex-fty dd|Flag 5",

@@ -139,6 +139,12 @@ bool TfrmDaduz_Requestaction::mayChange(const QString& issuer) const
     return issuer.trimmed().isEmpty() || issuer == user || user == QLatin1String("ADMIN");
 }
 
+// Why the current user may not delete another user's row.
+QString TfrmDaduz_Requestaction::notYours(const QString& what, const QString& issuer) const
+{
+    return QStringLiteral("This %1 is %2's: only %2 or ADMIN may delete it.").arg(what, issuer.trimmed());
+}
+
 // The thread of the current item, read again whenever the item changes.
 void TfrmDaduz_Requestaction::reloadFollowUps()
 {
@@ -188,8 +194,10 @@ void TfrmDaduz_Requestaction::BitBtn5Click()
     ClientDataSet& d = *ADODataSet2;
     if (!d.Active() || d.IsEmpty())
         return;
-    if (!mayChange(str(d, "act_issue")))
+    if (!mayChange(str(d, "act_issue"))) {
+        FormNote(this, notYours(QStringLiteral("action item"), str(d, "act_issue")));
         return;
+    }
     if (!FormKit::confirmDelete(d, FormKit::Ask::OkCancelBox))
         return;
     if (d.State() == DataSetState::Insert) {
@@ -237,8 +245,12 @@ void TfrmDaduz_Requestaction::BitBtn1Click()
 void TfrmDaduz_Requestaction::BitBtn2Click()
 {
     ClientDataSet& c = *ADODataSet1;
-    if (!c.Active() || c.IsEmpty() || !mayChange(str(c, "act_issue")))
+    if (!c.Active() || c.IsEmpty())
         return;
+    if (!mayChange(str(c, "act_issue"))) {
+        FormNote(this, notYours(QStringLiteral("follow-up"), str(c, "act_issue")));
+        return;
+    }
     if (!FormKit::confirmDelete(c, FormKit::Ask::OkCancelBox))
         return;
     if (c.State() == DataSetState::Insert)

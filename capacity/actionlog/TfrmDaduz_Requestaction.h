@@ -39,6 +39,7 @@ private:
     void reloadFollowUps();
     void followUpState();
     bool mayChange(const QString& issuer) const;
+    QString notYours(const QString& what, const QString& issuer) const;
     void itemNewRecord();
     void itemBeforePost();
     void followUpNewRecord();

@@ -163,6 +163,21 @@ bool boldName(int seq1)
     }
 }
 
+QString valueFormat(int seq1)
+{
+    switch (seq1) {
+    case 1:                                       // No. of AL lines
+    case 8:                                       // Working days
+    case 17: case 77: case 79: case 83:           // capacity (pcs)
+    case 160: case 161: case 162: case 163:       // sub-contract (pcs)
+    case 21: case 28: case 75:                    // sales projection, level-off, balance (pcs)
+    case 32: case 71: case 85:                    // T3, aT3 and CWO quantities
+        return QStringLiteral("#,0;-#,0");
+    default:
+        return kValueFormat;
+    }
+}
+
 QColor cellColour(int seq1, double value, const QString& printed)
 {
     const QColor red(255, 0, 0), green(0, 128, 0);

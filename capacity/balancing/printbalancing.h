@@ -57,6 +57,9 @@ bool boldName(int seq1);
 // The colour of a value cell of element seq1 printed as `printed`.
 QColor cellColour(int seq1, double value, const QString& printed);
 inline const QString kValueFormat = QStringLiteral("#,0.00;-#,0.00");
+// The format of element seq1's figures: counts (lines, days, pieces) whole,
+// the others kValueFormat.
+QString valueFormat(int seq1);
 
 // Summary lines.
 QString bookingFactory(const QString& label);

@@ -200,11 +200,13 @@ void Tfrmnewcap_printbalancing::detailBeforePrint()
     Report* r = ppReport1;
     const int seq1 = qry_rpt1->FieldByName(rpText("seq1"))->AsInteger();
     r->Component<ReportShape>(rpText("shp01"))->BrushColor = printbal::rowShade(seq1);
+    const QString format = printbal::valueFormat(seq1);
     for (int k = 0; k <= 10; ++k) {
         const QString field = k == 0 ? rpText("ttl") : QStringLiteral("m%1").arg(k);
         const double v = qry_rpt1->FieldByName(field)->AsFloat();
-        r->Component<ReportDBText>(field)->FontColor =
-            printbal::cellColour(seq1, v, FormatFloat(printbal::kValueFormat, v));
+        auto* cell = r->Component<ReportDBText>(field);
+        cell->DisplayFormat = format;
+        cell->FontColor = printbal::cellColour(seq1, v, FormatFloat(format, v));
     }
     r->Component<ReportDBText>(rpText("sdesc1"))->Font.setBold(printbal::boldName(seq1));
 }

@@ -243,15 +243,28 @@ static bool levelOffFigures(ClientDataSet& q, int (&v)[8])
     return true;
 }
 
+// Why New, Edit or Review cannot act on a row that is not a level-off row.
+QString Tfrmnewcap_leveloff::notLevelOffRow(const QString& command) const
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return command + L1(" needs a level-off row: the list is empty.");
+    return command + L1(" works on a level-off row (\"4) Level off Sale Proj\" or \"5) Level off SP\"), not on \"")
+           + Query1->FieldByName(L1("sdesc"))->AsString().trimmed() + L1("\".");
+}
+
 void Tfrmnewcap_leveloff::BitBtn3Click()
 {
     WaitCursor wait(CursorKind::SQLWait);
     int v[8];
-    if (!levelOffFigures(*Query1, v))
+    if (!levelOffFigures(*Query1, v)) {
+        FormNote(this, notLevelOffRow(L1("New")));
         return;
+    }
     for (int x : v)
-        if (x != 0)
+        if (x != 0) {
+            FormNote(this, L1("New starts an empty level-off row; this one has quantities: use Edit or Review."));
             return;
+        }
     openTracking(true);
 }
 
@@ -259,20 +272,32 @@ void Tfrmnewcap_leveloff::BitBtn4Click()
 {
     WaitCursor wait(CursorKind::SQLWait);
     int v[8];
-    if (!levelOffFigures(*Query1, v) || v[7] != 0)
+    if (!levelOffFigures(*Query1, v)) {
+        FormNote(this, notLevelOffRow(L1("Edit")));
         return;
+    }
+    if (v[7] != 0) {
+        FormNote(this, L1("Edit needs a balanced level-off row; the balance of this one is ") + QString::number(v[7]) + L1("."));
+        return;
+    }
     bool any = false;
     for (int i = 0; i < 7; ++i)
         any = any || v[i] != 0;
     if (any)
         openTracking(false);
+    else
+        FormNote(this, L1("This level-off row has no quantities yet: use New."));
 }
 
 void Tfrmnewcap_leveloff::BitBtn8Click()
 {
     WaitCursor wait(CursorKind::SQLWait);
     int v[8];
-    if (levelOffFigures(*Query1, v) && v[7] == 0)
+    if (!levelOffFigures(*Query1, v))
+        FormNote(this, notLevelOffRow(L1("Review")));
+    else if (v[7] != 0)
+        FormNote(this, L1("Review needs a balanced level-off row; the balance of this one is ") + QString::number(v[7]) + L1("."));
+    else
         openTracking(false);
 }
 

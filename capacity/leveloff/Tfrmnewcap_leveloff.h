@@ -52,6 +52,7 @@ private:
     void openStyleScope();
     void selectStyleNode();
     void openTracking(bool firstUse);
+    QString notLevelOffRow(const QString& command) const;
 };
 
 extern FormVar<Tfrmnewcap_leveloff> frmnewcap_leveloff;

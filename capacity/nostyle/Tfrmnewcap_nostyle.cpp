@@ -291,7 +291,7 @@ void Tfrmnewcap_nostyle::DataSource2StateChange()
     DataGrid& g = *ui->DBGridEh2;
     g.beginUpdate();
     auto footer = [](double p, double c) {
-        return c > 0 ? FormatFloat(QStringLiteral("#.00"), p * 100 / c) : QStringLiteral("0.00");
+        return c > 0 ? FormatFloat(QStringLiteral("0.00"), p * 100 / c) : QStringLiteral("0.00");
     };
     auto colour = [](double p, double c) { return p > c ? kGreen : p < c ? kRed : kBlack; };
     for (int k = 1; k <= 12; ++k) {

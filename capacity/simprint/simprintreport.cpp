@@ -10,6 +10,7 @@
 #include "capacity/custsum/custsum_sql.h"
 #include "capacity/simulation/simulation_sql.h"
 #include "capacity/simulation/simulationheadings.h"
+#include "capacity/balancing/printbalancing.h"
 #include "capacity/simulation/simulationviews.h"
 #include "capacity/style/style_sql.h"
 #include "platform/data/clientdataset.h"
@@ -362,7 +363,9 @@ void Tfrmnewcap_ftysimulation::ppDetailBand1BeforePrint()
         auto* d = r->Component<ReportDBText>(Lsp("d") + spTwo(j));
         cells.push_back({d, d->DataField});
     }
+    const QString format = printbal::valueFormat(e);
     for (auto& c : cells) {
+        c.first->DisplayFormat = format;
         c.first->Font.setItalic(false);
         c.first->Font.setUnderline(false);
         c.first->Font.setBold(false);

@@ -514,8 +514,12 @@ void Tfrmnewcap_style::databyweek(int k, int m)
 {
     WaitCursor wait(CursorKind::SQLWait);
     if (Query1->Active() && !Query1->IsEmpty()
-        && Query1->FieldByName(QStringLiteral("CSTYLE"))->AsString().contains(QLatin1String("1)")))
+        && Query1->FieldByName(QStringLiteral("CSTYLE"))->AsString().contains(QLatin1String("1)"))) {
+        FormNote(this, QStringLiteral("Week view shows a style row; a projection row (\"")
+                           + Query1->FieldByName(QStringLiteral("CSTYLE"))->AsString().trimmed()
+                           + QStringLiteral("\") has no weeks of its own."));
         return;
+    }
     OpenStyleWk(k, m);
 }
 
@@ -676,12 +680,11 @@ void Tfrmnewcap_style::BitBtn12Click() { OpenCapacityActionLog(); }
 void Tfrmnewcap_style::BitBtn6Click()
 {
     const int col = ui->cxView1->currentColumn();
-    if (col < 0)
+    const auto mk = col < 0 ? std::nullopt : CwoDrill::monthKindOf(ui->cxView1->column(col).fieldName().toUpper());
+    if (!mk || mk->second != CwoDrill::Delivery) {
+        FormNote(this, QStringLiteral("Level off works on one month: click a cell of that month's \"Del Qty\" column first."));
         return;
-    const QString f = ui->cxView1->column(col).fieldName().toUpper();
-    const auto mk = CwoDrill::monthKindOf(f);
-    if (!mk || mk->second != CwoDrill::Delivery)
-        return;
+    }
     Showleveloffdetailform(mk->first);
 }
 
@@ -729,12 +732,22 @@ void Tfrmnewcap_style::cxView1DblClick()
 void Tfrmnewcap_style::Weekview1Click()
 {
     const int col = ui->cxView1->currentColumn();
-    if (col < 0 || !Query1->Active() || Query1->IsEmpty())
+    if (!Query1->Active() || Query1->IsEmpty()) {
+        FormNote(this, QStringLiteral("Week view needs a style row: the list is empty."));
         return;
-    const int m = monthOfField(ui->cxView1->column(col).fieldName());
+    }
+    const int m = col < 0 ? 0 : monthOfField(ui->cxView1->column(col).fieldName());
+    if (m == 0) {
+        FormNote(this, QStringLiteral("Week view works on one month: click a cell of that month first."));
+        return;
+    }
     Field* seq1 = Query1->FieldByName(QStringLiteral("seq1"));
-    if (m == 0 || seq1->IsNull() || seq1->AsInteger() != 4)
+    if (seq1->IsNull() || seq1->AsInteger() != 4) {
+        FormNote(this, QStringLiteral("Week view shows a style row; \"")
+                           + Query1->FieldByName(QStringLiteral("cstyle"))->AsString().trimmed()
+                           + QStringLiteral("\" is not one."));
         return;
+    }
     databyweek(Query1->FieldByName(QStringLiteral("seq"))->AsInteger(), m);
 }
 

@@ -80,6 +80,9 @@ void Tfrmnewcap_nostyle_wk::buildGrid()
     g->addColumn(worksheet::L1("CUST"), worksheet::L1("Cust's Proj Code"), 70).setReadOnly(true);
     g->addColumn(worksheet::L1("SEL"), worksheet::L1("Selected"), 50).setCheckBox(true, 1, 0);
     g->addColumn(worksheet::L1("FLAG6"), worksheet::L1("Product Code"), 55).setReadOnly(true);
+    // The codes and the sub-total labels under the product code show whole.
+    for (const char* f : {"CUST", "FLAG6"})
+        g->column(worksheet::L1(f)).key = true;
     g->addColumn(worksheet::L1("MTTL"), worksheet::L1("Month Total Qty"), 70).setReadOnly(true);
     for (int k = 1; k <= 6; ++k) {
         g->addColumn(worksheet::nth("B", k), worksheet::L1("Week %1|Booking #").arg(k), 60).setReadOnly(true);

@@ -60,11 +60,11 @@ Tfrmselkesto::Tfrmselkesto(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmselk
     DataGrid* g = ui->DBGridEh1;
     g->setDataSource(DataSource1);
     g->setReadOnly(true);
-    g->addColumn(QStringLiteral("tplant"), QStringLiteral("Factory"));
+    g->addColumn(QStringLiteral("tplant"), QStringLiteral("Factory")).key = true;
     g->addColumn(QStringLiteral("kesto"), QStringLiteral("Kesto")).key = true;
-    g->addColumn(QStringLiteral("exfty"), QStringLiteral("Ex-fty Date"));
-    g->addColumn(QStringLiteral("wk"), QStringLiteral("Week"));
-    g->addColumn(QStringLiteral("stt"), QStringLiteral("Stage"));
+    g->addColumn(QStringLiteral("exfty"), QStringLiteral("Ex-fty Date")).key = true;
+    g->addColumn(QStringLiteral("wk"), QStringLiteral("Week")).key = true;
+    g->addColumn(QStringLiteral("stt"), QStringLiteral("Stage")).key = true;
     g->OnDblClick = [this](DataGrid&) { guarded(this, [this] { BitBtn1Click(); }); };
     FormKit::wire(this, {{"BitBtn1", &Tfrmselkesto::BitBtn1Click},
                          {"BitBtn2", &Tfrmselkesto::BitBtn2Click},

@@ -162,11 +162,15 @@ void Tfrmkesto::layoutGrids()
                         {"fwdt", "FW Start Date", false, true}, {"exdt", "Ex-fty Date", false, true},
                         {"ddt", "Del. Date", false, true},      {"qty", "RWO QTY", true, false},
                         {"oqty", "O/S QTY", true, false}};
-    for (const Col& c : left) {
-        GridColumn& col = g1->addColumn(QString::fromLatin1(c.f), QString::fromLatin1(c.t));
+    // Order keys and dates (with their year) show whole.
+    auto addCol = [](DataGrid* g, const Col& c) {
+        GridColumn& col = g->addColumn(QString::fromLatin1(c.f), QString::fromLatin1(c.t));
         if (c.sum) col.setFooterType(FooterType::Sum);
-        if (c.date) col.setDisplayFormat(QStringLiteral("mm/dd"));
-    }
+        if (c.date) col.setDisplayFormat(QStringLiteral("yyyy-mm-dd"));
+        col.key = !c.sum;
+    };
+    for (const Col& c : left)
+        addCol(g1, c);
 
     DataGrid* g2 = ui->DBGridEh2;
     g2->setDataSource(DataSource2);
@@ -178,11 +182,8 @@ void Tfrmkesto::layoutGrids()
                          {"fwdt", "FW Start Date", false, true}, {"exdt", "Ex-fty Date", false, true},
                          {"ddt", "Del. Date", false, true},      {"qty", "PO Qty", true, false},
                          {"sqty", "Kesto Ttl Qty", true, false}, {"bcn", "BDC # (apply to ZEZO only)", false, false}};
-    for (const Col& c : right) {
-        GridColumn& col = g2->addColumn(QString::fromLatin1(c.f), QString::fromLatin1(c.t));
-        if (c.sum) col.setFooterType(FooterType::Sum);
-        if (c.date) col.setDisplayFormat(QStringLiteral("mm/dd"));
-    }
+    for (const Col& c : right)
+        addCol(g2, c);
     // The CWO and colour-code buttons open the line's customer references.
     for (const char* c : {"rwo", "acol"}) {
         GridColumn& col = g2->column(QString::fromLatin1(c));

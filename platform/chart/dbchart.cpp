@@ -5,6 +5,8 @@
 #include <QBarSet>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPieSeries>
@@ -58,6 +60,7 @@ void DBChart::Clear()
     setChart(chart_);
     delete old;
     axisX_ = nullptr;
+    labelFont_.reset();
     axisY_ = nullptr;
     bars_ = nullptr;
     series_.clear();
@@ -263,6 +266,35 @@ void DBChart::SetTitle(const QString& title) { chart_->setTitle(title); }
 
 void DBChart::SetLegendVisible(bool v) { chart_->legend()->setVisible(v); }
 
+void DBChart::fitCategoryLabels()
+{
+    if (!axisX_ || categories_.isEmpty())
+        return;
+    if (!labelFont_)
+        labelFont_ = axisX_->labelsFont();
+    QFont font = *labelFont_;
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (const QString& c : categories_)
+        widest = std::max(widest, fm.horizontalAdvance(c));
+    const qreal share = chart_->plotArea().width() / categories_.size();
+    const int angle = share > 0 && widest + fm.averageCharWidth() > share ? -90 : 0;
+    // Upright labels still too close: a smaller font, down to 6 points.
+    while (angle != 0 && font.pointSizeF() > 6 && QFontMetrics(font).height() + 10 > share)
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 1));
+    if (axisX_->labelsFont() != font)
+        axisX_->setLabelsFont(font);
+    if (axisX_->labelsAngle() != angle)
+        axisX_->setLabelsAngle(angle);
+}
+
+void DBChart::resizeEvent(QResizeEvent* e)
+{
+    QChartView::resizeEvent(e);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fitCategoryLabels();
+}
+
 QString DBChart::SaveToPicture(const QString& path, QSize size)
 {
     resize(size);
@@ -276,6 +308,13 @@ QString DBChart::SaveToPicture(const QString& path, QSize size)
     chart_->setGeometry(QRectF(QPointF(0, 0), size));
     // the layout of a chart changed since the last events (axes, legend) first
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fitCategoryLabels();
+    // the axis takes the height of its upright labels before the drawing
+    for (int i = 0; i < 3; ++i) {
+        chart_->setGeometry(QRectF(QPointF(0, 0), size));
+        if (chart_->layout()) chart_->layout()->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     scene()->render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
     p.end();
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -4,9 +4,11 @@
 // by code, target lines, pies, and rendering to a picture for a report.
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <optional>
 #include <vector>
 
 class ClientDataSet;
@@ -64,11 +66,18 @@ public:
     // being `at` (a run's stamp) when given, else the current time.
     QString SaveToTempPicture(const QString& name, QSize size = QSize(1200, 700), const QTime& at = QTime());
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void ensureAxes();
+    // Category labels wider than their share of the plot stand upright, so
+    // every one shows whole (dates of a month side by side).
+    void fitCategoryLabels();
     QChart* chart_;
     QStringList categories_;
     QBarCategoryAxis* axisX_ = nullptr;
+    std::optional<QFont> labelFont_;             // the category labels' own font
     QValueAxis* axisY_ = nullptr;
     class QBarSeries* bars_ = nullptr;           // one bar series holds every bar set
     std::vector<QObject*> series_;               // per series: its QBarSet, QLineSeries or QPieSeries

@@ -4,9 +4,11 @@
 #include "platform/format/formatting.h"
 #include "platform/ui/messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QWindow>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -568,6 +570,22 @@ bool Report::PrintToPdf(const QString& fileName, const std::vector<Report*>& rep
     return true;
 }
 
+// The window a preview opens above: the window whose command prints (a dialog
+// that stays on top asking its opener's report included), else the shown window
+// of the report's owner, else the active window. A preview of a window that
+// stays on top does too.
+static QWidget* previewOpener(QObject* report)
+{
+    if (QWidget* h = RunningHandlerWidget(); h && h->window()->isVisible())
+        return h->window();
+    for (QObject* o = report->parent(); o; o = o->parent())
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            if (w->window()->isVisible()) return w->window();
+            break;
+        }
+    return QApplication::activeWindow();
+}
+
 void Report::Print()
 {
     if (!report_detail::g_redirectFolder.isEmpty() && DeviceType != ReportDevice::PdfFile) {
@@ -602,6 +620,15 @@ void Report::Print()
             preview_->deleteLater();
         }
         preview_ = new ReportPreviewForm(this);
+        // Above the window it was opened from (not its child: it outlives a
+        // dialog that closes after asking for it).
+        if (QWidget* opener = previewOpener(this)) {
+            if (opener->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                preview_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            preview_->winId();
+            if (preview_->windowHandle() && opener->windowHandle())
+                preview_->windowHandle()->setTransientParent(opener->windowHandle());
+        }
         preview_->setAttribute(Qt::WA_DeleteOnClose);
         connect(preview_, &QObject::destroyed, this, [this](QObject* o) {
             if (preview_ == o) preview_ = nullptr;

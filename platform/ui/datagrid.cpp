@@ -953,6 +953,14 @@ DataGridFooter::DataGridFooter(DataGrid* grid) : QWidget(grid), grid_(grid) {
     setAutoFillBackground(false);
 }
 
+namespace {
+// A footer text that is a figure ("1,234.50", "-3", "87.5%", "12/-3"), not a caption.
+bool gridLooksLikeFigure(const QString& text) {
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9][0-9,.]*%?(/-?[0-9][0-9,.]*)?[a-z]?$"));
+    return figure.match(text.trimmed()).hasMatch();
+}
+}  // namespace
+
 CellParams DataGridFooter::cellParams(int c, int row) const {
     GridColumn& col = grid_->column(c);
     CellParams cp;
@@ -962,7 +970,10 @@ CellParams DataGridFooter::cellParams(int c, int row) const {
     cp.alignment = col.alignment();
     if (!cp.alignment) {
         Field* f = col.field();
-        cp.alignment = (f && gridIsNumericType(f->DataType()) && (row > 0 || col.footerType() != FooterType::StaticText))
+        // A caption in the first row of a number column reads from the left,
+        // a figure from the right wherever it stands.
+        cp.alignment = (f && gridIsNumericType(f->DataType()) &&
+                        (row > 0 || col.footerType() != FooterType::StaticText || gridLooksLikeFigure(cp.text)))
                            ? Qt::AlignRight | Qt::AlignVCenter
                            : Qt::AlignLeft | Qt::AlignVCenter;
     } else if (!(cp.alignment & Qt::AlignVertical_Mask)) {
@@ -1819,6 +1830,11 @@ QString DataGrid::footerOverflowText(int col, int row) const {
     return QFontMetrics(cp.font).horizontalAdvance(cp.text) > header_->sectionSize(col) - 4 ? cp.text : QString();
 }
 
+Qt::Alignment DataGrid::footerAlignment(int col, int row) const {
+    if (col < 0 || col >= columnCount()) return {};
+    return footer_->cellParams(col, row).alignment;
+}
+
 QRect DataGrid::editButtonRect(const QRect& cell) const {
     return QRect(cell.right() - kGridEditButtonWidth + 1, cell.top(), kGridEditButtonWidth, cell.height());
 }
@@ -1900,14 +1916,6 @@ void DataGrid::refreshFooters() {
     fitKeyColumns(false);
     footer_->update();
 }
-
-namespace {
-// A footer text that is a figure ("1,234.50", "-3", "87.5%", "12/-3"), not a caption.
-bool gridLooksLikeFigure(const QString& text) {
-    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9][0-9,.]*%?(/-?[0-9][0-9,.]*)?[a-z]?$"));
-    return figure.match(text.trimmed()).hasMatch();
-}
-}  // namespace
 
 void DataGrid::fitKeyColumns(bool values) {
     beginUpdate();

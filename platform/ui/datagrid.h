@@ -368,6 +368,7 @@ public:
     // when it does not fit (what its tool tip shows); empty when it fits.
     QRect footerCellRect(int col, int row = 0) const;
     QString footerOverflowText(int col, int row = 0) const;
+    Qt::Alignment footerAlignment(int col, int row = 0) const;   // as the footer draws it
     // The cell's whole text when it is cut short on screen; empty when it fits.
     QString elidedCellText(int row, int col) const;
     // Key columns widened to their values, and columns with a figure in the

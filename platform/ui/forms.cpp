@@ -110,6 +110,10 @@ void TForm::ownByMainWindow() {
     // behind it in the main window.
     QWidget* main = FormHost::mainWindow();
     if (!main || main == this || subWindow() || (parentWidget() && parentWidget() != main)) return;
+    // Opened by a window that stays on top: it opens above that window too.
+    QWidget* opener = DialogOwner();
+    if (opener && opener != this && !isVisible() && opener->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (parentWidget() == main && isWindow() && windowType() == Qt::Dialog) return;
     FormHost::ownBy(this, main);
 }

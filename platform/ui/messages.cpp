@@ -2,6 +2,7 @@
 #include "platform/data/rowsave.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -15,6 +16,8 @@
 #include <QStyle>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
+#include <QTimer>
 #include <QRegularExpression>
 #include <deque>
 
@@ -162,6 +165,8 @@ int MessageService::show(MessageRecord::Kind kind, const QString& caption, const
     rec.text = text;
     rec.icon = icon;
     rec.buttons = buttons;
+    QWidget* owner = parent ? parent->window() : DialogOwner();
+    rec.owner = owner ? owner->objectName() : QString();
     if (recording()) {
         int answer;
         if (!s.answers.empty()) {
@@ -176,7 +181,7 @@ int MessageService::show(MessageRecord::Kind kind, const QString& caption, const
         addMessageRecord(rec);
         return answer;
     }
-    std::unique_ptr<QMessageBox> box(NewMessageBox(parent ? parent : QApplication::activeWindow(), caption, text,
+    std::unique_ptr<QMessageBox> box(NewMessageBox(parent ? parent : owner, caption, text,
                                                     icon, buttons));
     QMap<QAbstractButton*, int> results;
     for (QAbstractButton* b : box->buttons())
@@ -232,9 +237,122 @@ void ShowMessage(const QString& text) {
 }
 
 void StatusMessage(const QString& text) {
+    FormNote(nullptr, text, 5000);
+}
+
+namespace {
+const QString kFormNoteName = QStringLiteral("merovanFormNote");
+
+std::vector<QPointer<QWidget>>& handlerStack() {
+    static std::vector<QPointer<QWidget>> s;
+    return s;
+}
+
+// The form (or plain window) that holds w.
+QWidget* formOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<TForm*>(p)) return p;
+        if (p->isWindow()) return p == FormHost::mainWindow() ? nullptr : p;
+    }
+    return nullptr;
+}
+
+// Keeps the note in the form's bottom left corner as the form resizes.
+class FormNoteLabel : public QLabel {
+public:
+    explicit FormNoteLabel(QWidget* form) : QLabel(form) {
+        setObjectName(kFormNoteName);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAutoFillBackground(true);
+        setFrameShape(QFrame::Box);
+        setMargin(4);
+        setTextFormat(Qt::PlainText);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(255, 255, 225));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        setPalette(pal);
+        QFont f = font();
+        f.setBold(true);
+        setFont(f);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+        form->installEventFilter(this);
+    }
+    void say(const QString& text, int ms) {
+        setText(text);
+        place();
+        show();
+        raise();
+        timer_.start(ms);
+    }
+    void place() {
+        QWidget* form = parentWidget();
+        setMaximumWidth(std::max(60, form->width() - 16));
+        setWordWrap(QFontMetrics(font()).horizontalAdvance(text()) + 16 > maximumWidth());
+        adjustSize();
+        move(8, std::max(0, form->height() - height() - 8));
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parentWidget() && e->type() == QEvent::Resize && isVisible()) place();
+        return false;
+    }
+
+private:
+    QTimer timer_;
+};
+}  // namespace
+
+HandlerScope::HandlerScope(QWidget* w) { handlerStack().emplace_back(w); }
+HandlerScope::~HandlerScope() { handlerStack().pop_back(); }
+
+QWidget* RunningHandlerWidget() {
+    auto& s = handlerStack();
+    for (auto it = s.rbegin(); it != s.rend(); ++it)
+        if (*it) return *it;
+    return nullptr;
+}
+
+QWidget* DialogOwner() {
+    if (QWidget* h = RunningHandlerWidget(); h && h->window()->isVisible()) return h->window();
+    return QApplication::activeWindow();
+}
+
+QWidget* NoteForm(QWidget* from) {
+    if (from) return formOf(from);
+    if (QWidget* f = formOf(RunningHandlerWidget())) return f;
+    if (QWidget* f = formOf(QApplication::focusWidget())) return f;
+    if (QWidget* f = formOf(QApplication::activeWindow())) return f;
+    return FormHost::activeMdiForm();
+}
+
+void FormNote(QWidget* from, const QString& text, int ms) {
     msgState().status = text;
     if (auto* main = qobject_cast<QMainWindow*>(FormHost::mainWindow()))
-        main->statusBar()->showMessage(text, 5000);
+        main->statusBar()->showMessage(text, ms);
+    QWidget* form = NoteForm(from);
+    if (!form || text.isEmpty()) return;
+    // Only FormNote makes a label of that name.
+    auto* label = static_cast<FormNoteLabel*>(form->findChild<QLabel*>(kFormNoteName, Qt::FindDirectChildrenOnly));
+    if (!label) label = new FormNoteLabel(form);
+    label->say(text, ms);
+}
+
+QString ReversedPeriodNote(const QDate& from, const QDate& to) {
+    return QStringLiteral("The start date %1 is after the end date %2: nothing to show.")
+        .arg(from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QString ReversedMonthsNote(int fromYear, int fromMonth, int toYear, int toMonth) {
+    auto month = [](int y, int m) { return QStringLiteral("%1-%2").arg(y).arg(m, 2, 10, QLatin1Char('0')); };
+    return QStringLiteral("The start month %1 is after the end month %2: nothing to show.")
+        .arg(month(fromYear, fromMonth), month(toYear, toMonth));
+}
+
+QString ShownFormNote(const QWidget* w) {
+    QWidget* form = w ? formOf(const_cast<QWidget*>(w)) : nullptr;
+    if (!form) return QString();
+    const auto* label = form->findChild<QLabel*>(kFormNoteName, Qt::FindDirectChildrenOnly);
+    return label && label->isVisibleTo(form) ? label->text() : QString();
 }
 
 QString LastStatusMessage() { return msgState().status; }
@@ -295,7 +413,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
         ok = !fromQueue || t.has_value();
         if (t) result = *t;
     } else {
-        std::unique_ptr<QInputDialog> d(NewInputDialog(QApplication::activeWindow(), caption, prompt, value));
+        std::unique_ptr<QInputDialog> d(NewInputDialog(DialogOwner(), caption, prompt, value));
         ok = d->exec() == QDialog::Accepted;
         if (ok) result = d->textValue();
     }

@@ -52,6 +52,7 @@ struct MessageRecord {
     QString answerText;   // input text / chosen path
     QString filter;       // file dialogs: the filter as given
     QString fileName;     // save dialogs: the name proposed
+    QString owner;        // boxes: object name of the window the box stays above
 };
 
 class MessageService {
@@ -98,10 +99,37 @@ public:
 // Plain box with the application title, the information icon and OK.
 void ShowMessage(const QString& text);
 // A short note in the main window's status bar ("Saved."), gone after a few
-// seconds; no box. Tests read the last one.
+// seconds, and on the form the user works in (FormNote); no box. Tests read
+// the last one.
 void StatusMessage(const QString& text);
 QString LastStatusMessage();
 void ClearStatusMessage();
+// A short note on the form itself ("Saved.", why a command did nothing): a
+// label over the form's bottom left corner, above its widgets, gone after
+// `ms` milliseconds or at the next note. `from` is a widget of the form; null
+// means the form whose handler runs (guarded), else the form with the focus,
+// else the active MDI form. The main window's status bar shows it too.
+void FormNote(QWidget* from, const QString& text, int ms = 6000);
+// Why a period whose start comes after its end shows nothing ("The start date
+// 2026-03-15 is after the end date 2026-03-01: nothing to show.").
+QString ReversedPeriodNote(const QDate& from, const QDate& to);
+QString ReversedMonthsNote(int fromYear, int fromMonth, int toYear, int toMonth);
+// The note shown on the form of `w` now; empty when none (tests).
+QString ShownFormNote(const QWidget* w);
+// The form a note of `from` goes to (see FormNote); nullptr when none.
+QWidget* NoteForm(QWidget* from = nullptr);
+// The window a box or dialog opens above: the window whose handler runs
+// (one that stays on top too), else the active window.
+QWidget* DialogOwner();
+// The innermost handler running under guarded(): its widget (nullptr when none).
+QWidget* RunningHandlerWidget();
+class HandlerScope {
+public:
+    explicit HandlerScope(QWidget* w);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
 // Boxes shown since the program started (never reset; tests and feedback
 // tell from it whether an action said something of its own).
 int BoxesShown();
@@ -167,6 +195,7 @@ void CommitPendingEdits(QWidget* w);
 
 template <class F>
 bool guarded(QWidget* w, F&& body) {
+    const HandlerScope running(w);
     CommitPendingEdits(w);
     try {
         body();

@@ -80,12 +80,12 @@ Tfrmshpadvice::Tfrmshpadvice(QWidget* parent) : TForm(parent)
     DBGridEh1->setDataSource(DataSource1);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setMultiSelect(true);
-    DBGridEh1->addColumn(QStringLiteral("tplant"), QStringLiteral("Factory"));
+    DBGridEh1->addColumn(QStringLiteral("tplant"), QStringLiteral("Factory")).key = true;
     DBGridEh1->addColumn(QStringLiteral("kesto"), QStringLiteral("Kesto")).key = true;
-    DBGridEh1->addColumn(QStringLiteral("voyn"), QStringLiteral("Manifest #"));
-    DBGridEh1->addColumn(QStringLiteral("exfty"), QStringLiteral("Ex-fty Date"));
-    DBGridEh1->addColumn(QStringLiteral("wk"), QStringLiteral("Week"));
-    DBGridEh1->addColumn(QStringLiteral("stt"), QStringLiteral("Stage"));
+    DBGridEh1->addColumn(QStringLiteral("voyn"), QStringLiteral("Manifest #")).key = true;
+    DBGridEh1->addColumn(QStringLiteral("exfty"), QStringLiteral("Ex-fty Date")).key = true;
+    DBGridEh1->addColumn(QStringLiteral("wk"), QStringLiteral("Week")).key = true;
+    DBGridEh1->addColumn(QStringLiteral("stt"), QStringLiteral("Stage")).key = true;
     marks_.attach(DBGridEh1);
     v->addWidget(DBGridEh1, 1);
     auto* bottom = new QHBoxLayout;

@@ -123,6 +123,9 @@ Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent), ui(new Ui::Tfrm
         if (c.format)
             col.setDisplayFormat(QString::fromLatin1(c.format));
     }
+    // The advice, notice, order and style keys show whole.
+    for (const char* f : {"shpno", "sseq", "inv", "kesto", "voyn", "sopno", "cust", "j_no", "j2_job", "cstyle", "acol"})
+        DBGridEh1->column(QLatin1String(f)).key = true;
     GridColumn& invCol = DBGridEh1->column(QStringLiteral("inv"));
     invCol.setEditButton(true);
     invCol.OnEditButtonClick = [this](GridColumn&, bool& handled) {
@@ -418,8 +421,10 @@ void Tfrmshpadvice1::DBGridEh1Columns2EditButtonClick()
     if (!Query1->Active() || Query1->IsEmpty())
         return;
     FormKit::postRow(*Query1);
-    OpenAdviceLineInvoice(plant(), Query1->FieldByName(QStringLiteral("inv"))->AsString(),
-                          Query1->FieldByName(QStringLiteral("kesto"))->AsString());
+    const QString why = OpenAdviceLineInvoice(plant(), Query1->FieldByName(QStringLiteral("inv"))->AsString(),
+                                              Query1->FieldByName(QStringLiteral("kesto"))->AsString());
+    if (!why.isEmpty())
+        FormNote(this, why);
 }
 
 Tfrmshpadvice1* OpenShippingAdvice(const QString& plant, const QString& number)

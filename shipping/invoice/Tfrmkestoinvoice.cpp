@@ -501,10 +501,10 @@ void KestoInvoiceForm::print(bool manufacturing)
     ppReport1->Print();
 }
 
-void OpenAdviceLineInvoice(const QString& plant, const QString& inv, const QString& kesto)
+QString OpenAdviceLineInvoice(const QString& plant, const QString& inv, const QString& kesto)
 {
     if (inv.isEmpty())
-        return;
+        return QStringLiteral("This line has no invoice number: type it into \"Quorin-Invoice\" first.");
     ClientDataSet q;
     q.OpenWith(invoice_sql::sql("customerOfNotice"), {plant, kesto});
     const QString cust = q.IsEmpty() || q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString();
@@ -518,10 +518,11 @@ void OpenAdviceLineInvoice(const QString& plant, const QString& inv, const QStri
                                       QStringLiteral("QVCP"), QStringLiteral("ZIRI")};
     if (zoroCusts.contains(cust)) {
         OpenForm(frmkestoinvoice_ZORO, o, [&](Tfrmkestoinvoice_ZORO& f) { f.load(plant, inv); });
-        return;
+        return QString();
     }
     if (!stdCusts.contains(cust))
-        return;
+        return QStringLiteral("Invoice %1 is made, but customer \"%2\" has no invoice form to show it in.")
+            .arg(inv, cust.isEmpty() ? QStringLiteral("(none)") : cust);
     OpenForm(frmkestoinvoice, o, [&](Tfrmkestoinvoice& f) {
         f.load(plant, inv);
         GridColumn& item = f.DBGridEh1->column(QStringLiteral("cstyle"));
@@ -533,4 +534,5 @@ void OpenAdviceLineInvoice(const QString& plant, const QString& inv, const QStri
         f.DBGridEh1->column(QStringLiteral("tstyle")).setVisible(zezo);
         f.DBGridEh1->column(QStringLiteral("bdc")).setVisible(zezo);
     });
+    return QString();
 }

@@ -102,5 +102,6 @@ extern FormVar<Tfrmkestoinvoice_ZORO> frmkestoinvoice_ZORO;
 
 // The invoice button of an advice line: generates the invoice of the line's
 // number for the notice's customer and opens it in the customer's form
-// (none for a customer without one). Does nothing without a number.
-void OpenAdviceLineInvoice(const QString& plant, const QString& inv, const QString& kesto);
+// (none for a customer without one). Does nothing without a number. Returns
+// why no form opened (empty when one did).
+QString OpenAdviceLineInvoice(const QString& plant, const QString& inv, const QString& kesto);

@@ -7,6 +7,8 @@
 #include "capacity/balancing/printbalancing.h"
 #include "platform/format/formatting.h"
 
+#include <iostream>
+
 namespace balprinttest {
 class BalPrintReport : public BalPrint {
 protected:
@@ -17,6 +19,9 @@ protected:
         winter("SL", 999, 22, 40, 80, 150, 200);
         winter("SL", 999, 71, 1000, 234, 0, 0);
         winter("SL", 999, 85, 2000, 0, 1500, 1500);
+        winter("SL", 999, 1, 7, 7, 7, 7);
+        winter("SL", 999, 17, 20000, 20000, 20000, 20000);
+        winter("SL", 999, 7, 1234.5, 1000, 1000, 1000);
         winter("RX", 999, 21, 1, 1, 1, 1);
         // Calendar options: SL 60 hours in November and December (current
         // status); RX 60 hours in November; a Balancing 2 row that must not count.
@@ -99,8 +104,39 @@ TEST_F(BalPrintReport, SinglePlantFullFigure)
         EXPECT_GE(firsts[i].yMin, firsts[i - 1].yMax) << firsts[i - 1].text.toStdString() << " / " << firsts[i].text.toStdString();
     }
     // The rows: total first, then the four months; element 23 is left out.
-    EXPECT_TRUE(t.contains("Sales projection (pcs) 1,000.00 100.00 200.00 300.00 400.00")) << t.toStdString();
+    // Counts print whole, hours with their decimals.
+    EXPECT_TRUE(t.contains("Sales projection (pcs) 1,000 100 200 300 400")) << t.toStdString();
     EXPECT_TRUE(t.contains("Sales projection (SAH h) 470.00 40.00 80.00 150.00 200.00")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("No\\. of AL lines [0-9,]+ 7 7 7 7"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("Net capacity \\(pcs\\) [0-9,]+ 20,000 20,000 20,000 20,000")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("Net capacity \\(SAH h\\) [0-9,]+\\.\\d\\d 1,234.50 1,000.00")))
+        << t.toStdString();
+    for (const char* line : {"No. of AL lines", "Net capacity (pcs)", "Sales projection (pcs)", "Net capacity (SAH h)"}) {
+        const QRegularExpression row(QRegularExpression::escape(QLatin1String(line)) + " [-0-9,. ]+");
+        std::cout << row.match(t).captured(0).toStdString() << "\n";
+    }
+    // No word of the element rows (below the column titles) prints over another.
+    const QStringList files = Report::redirectedFiles();
+    ASSERT_FALSE(files.isEmpty());
+    const QList<pdftext::Word> w = pdftext::words(files.last());
+    double rowsTop = 0;
+    for (const pdftext::Word& x : w)
+        if (x.page == 0 && x.text == QLatin1String("Description")) rowsTop = x.yMax;
+    ASSERT_GT(rowsTop, 0);
+    int rowWords = 0;
+    for (int i = 0; i < w.size(); ++i) {
+        if (w[i].yMin < rowsTop) continue;
+        ++rowWords;
+        for (int j = i + 1; j < w.size(); ++j) {
+            if (w[j].page != w[i].page || w[j].yMin < rowsTop) continue;
+            const double dx = std::min(w[i].xMax, w[j].xMax) - std::max(w[i].xMin, w[j].xMin);
+            const double dy = std::min(w[i].yMax, w[j].yMax) - std::max(w[i].yMin, w[j].yMin);
+            const double h = std::min(w[i].yMax - w[i].yMin, w[j].yMax - w[j].yMin);
+            EXPECT_FALSE(dx > 0.5 && dy > h / 3) << w[i].text.toStdString() << " over " << w[j].text.toStdString();
+        }
+    }
+    EXPECT_GT(rowWords, 20);
     EXPECT_FALSE(t.contains("SAH per piece (SP)"));
     // Bookings: total/complete per month, February without projection rows.
     EXPECT_TRUE(t.contains("No. of sales proj. (ttl/complete): - 12/12 12/5 12/0")) << t.toStdString();
@@ -156,7 +192,7 @@ TEST_F(BalPrintReport, ModesAndLaterPreviews)
     QString t = squeeze(lastPdfText());
     EXPECT_TRUE(t.contains("(Full figure) - Balancing 1")) << t.toStdString();
     EXPECT_TRUE(t.contains("B1 B1 B1 B1")) << t.toStdString();
-    EXPECT_TRUE(t.contains("Sales projection (pcs) 10.00 1.00 2.00 3.00 4.00")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Sales projection (pcs) 10 1 2 3 4")) << t.toStdString();
     EXPECT_FALSE(t.contains("Group A (Factory Capacity)"));
     Report::clearRedirectedFiles();
     preview("xh2");

@@ -198,6 +198,14 @@ TEST_F(ActionLogTest, DeletingAnItemTakesItsThreadAndOnlyTheIssuerOrAdminMay)
     click(f, "BitBtn5");
     EXPECT_EQ(MessageService::count(), 0);
     EXPECT_EQ(counts(), (QList<int>{1, 3, 1, 2}));
+    EXPECT_EQ(ShownFormNote(f), "This action item is CHEN's: only CHEN or ADMIN may delete it.");
+    // Nor its follow-ups: the form says why.
+    clickCell(ctl<DataGrid>(f, "cxGrid1DBTableView1"), 1, "act_marks");
+    click(f, "BitBtn2");
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_EQ(counts(), (QList<int>{1, 3, 1, 2}));
+    EXPECT_EQ(ShownFormNote(f), "This follow-up is CHEN's: only CHEN or ADMIN may delete it.");
+    std::cout << "Delete of CHEN's follow-up by CAPUSER -> " << ShownFormNote(f).toStdString() << "\n";
     // Their completion box does not change either.
     clickCell(ctl<DataGrid>(f, "DBGridEh2"), 0, "act_cmp");
     EXPECT_EQ(f->ADODataSet2->FieldByName("act_cmp")->AsInteger(), 0);

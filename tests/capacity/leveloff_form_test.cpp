@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <iostream>
 
 namespace leveloff_form_tests {
 using namespace levelofftest;
@@ -285,6 +286,69 @@ TEST_F(LevelOffForm, ClosedFormsAndEmptyGrid)
     click(g, "BitBtn3");
     click(g, "BitBtn4");
     EXPECT_EQ(MessageService::count(), messages);
+}
+
+// Must show: "New", "Edit" and "Review" that cannot act on the picked row say
+// why on the form (no box, nothing opens, nothing written); on an empty grid too.
+TEST_F(LevelOffForm, CommandsThatCannotActSayWhyOnTheForm)
+{
+    zqlv();
+    openStyle();
+    Tfrmnewcap_leveloff* f = openLevelOff();
+    ASSERT_NE(f, nullptr);
+    auto sdesc = [&](int seq) {
+        return value("select sdesc from tbl_cap_oa_proj_leveloff where tplant = 'SL' and yr = 2027 and m1 = 3 "
+                     "and cust = 'ZQLV' and flag6 = 'B' and seq = :x1", {seq}).toString().trimmed();
+    };
+    const QString kinds = QStringLiteral(" works on a level-off row (\"4) Level off Sale Proj\" or \"5) Level off SP\"), not on \"");
+    struct Case { int seq; const char* button; QString note; };
+    const Case cases[] = {
+        {1, "BitBtn3", "New" + kinds + sdesc(1) + "\"."},
+        {2, "BitBtn4", "Edit" + kinds + sdesc(2) + "\"."},
+        {3, "BitBtn8", "Review" + kinds + sdesc(3) + "\"."},
+        {4, "BitBtn4", "This level-off row has no quantities yet: use New."},
+    };
+    for (const Case& c : cases) {
+        MessageService::clear();
+        pick(f, c.seq);
+        click(f, c.button);
+        EXPECT_EQ(ShownFormNote(f), c.note) << c.button << " on row " << c.seq;
+        EXPECT_EQ(tracking(), nullptr);
+        EXPECT_EQ(MessageService::count(), 0);
+    }
+    EXPECT_EQ(rows("select count(*) from tbl_cap_oa_proj_detail_woff"), QStringList{"0"});
+    // A row with quantities and a balance: New and Edit, Review say why.
+    pick(f, 4);
+    click(f, "BitBtn3");
+    ASSERT_NE(tracking(), nullptr);
+    typeRow(tracking(), {"WOFF", "WF1"}, {"100", "100"});
+    click(tracking(), "BitBtn1");
+    tracking()->Close();
+    settle();
+    run("update tbl_cap_oa_proj_leveloff set bal1 = 40 where cust = 'ZQLV' and flag6 = 'B' and seq = 4 and m1 = 3");
+    f->Query1->Refresh();
+    settle();
+    const Case balanced[] = {
+        {4, "BitBtn3", "New starts an empty level-off row; this one has quantities: use Edit or Review."},
+        {4, "BitBtn4", "Edit needs a balanced level-off row; the balance of this one is 40."},
+        {4, "BitBtn8", "Review needs a balanced level-off row; the balance of this one is 40."},
+    };
+    for (const Case& c : balanced) {
+        pick(f, c.seq);
+        click(f, c.button);
+        EXPECT_EQ(ShownFormNote(f), c.note) << c.button;
+        EXPECT_EQ(tracking(), nullptr);
+    }
+    for (const Case& c : cases)
+        std::cout << c.button << " on \"" << sdesc(c.seq).toStdString() << "\" -> " << c.note.toStdString() << "\n";
+    for (const Case& c : balanced)
+        std::cout << c.button << " on a level-off row with balance 40 -> " << c.note.toStdString() << "\n";
+    // An empty grid.
+    Tfrmnewcap_leveloff* g = openLevelOff(6);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->Query1->IsEmpty());
+    click(g, "BitBtn3");
+    EXPECT_EQ(ShownFormNote(g), QStringLiteral("New needs a level-off row: the list is empty."));
 }
 
 } // namespace leveloff_form_tests

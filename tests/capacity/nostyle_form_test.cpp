@@ -109,7 +109,7 @@ TEST_F(NostyleForm, UtilisationFootersColoursAndPeriod)
         {8, "11.25", QColor(255, 0, 0)},    // March hours: 450 of 4,000
         {9, "0.00", QColor(0, 128, 0)},     // April: no capacity, a projection
         {11, "0.00", QColor(0, 0, 0)},      // May: neither
-        {13, ".25", QColor(255, 0, 0)},     // June: 1 of 400
+        {13, "0.25", QColor(255, 0, 0)},    // June: 1 of 400, with its leading zero
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.col);

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QPlainTextEdit>
 
 using simulationtest::SimulationForms;
 
@@ -52,6 +53,11 @@ TEST_F(SimPrintOption, PreviewReachesTheOpenersRoutine)
     ASSERT_TRUE(frmnewcap_cprpt_option.isOpen());
     EXPECT_EQ(frmnewcap_cprpt_option->formStyle(), FormStyle::StayOnTop);
     EXPECT_EQ(frmnewcap_cprpt_option->parentWidget(), nullptr);
+    // The groups' note shows each ampersand once.
+    const QString note = formCtl<QPlainTextEdit>(frmnewcap_cprpt_option, "Memo1")->toPlainText();
+    EXPECT_TRUE(note.contains("Group B - Capacity_Sales Projection & Order Fill-up")) << note.toStdString();
+    EXPECT_TRUE(note.contains("Group C - Difference of B & A")) << note.toStdString();
+    EXPECT_FALSE(note.contains("&&")) << note.toStdString();
     // A fresh dialog: all groups, then the supplement.
     EXPECT_EQ(preview(nullptr), (QStringList{"current 0", "supplement"}));
     const struct {

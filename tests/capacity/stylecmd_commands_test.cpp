@@ -381,6 +381,7 @@ TEST_F(Commands, BandedExportLevelOffAndActionLog)
     UiTestUtil::flushEvents();
     QWidget* lo = FormRegistry::current(QStringLiteral("Tfrmnewcap_leveloff"));
     EXPECT_FALSE(lo && lo->isVisible());
+    EXPECT_EQ(ShownFormNote(f), "Level off works on one month: click a cell of that month's \"Del Qty\" column first.");
     clickCell(v, rowOf(f, "1) Sales Proj"), col(v, "Q03"));
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn6"), Qt::LeftButton);
     UiTestUtil::flushEvents();

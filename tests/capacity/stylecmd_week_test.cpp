@@ -30,9 +30,17 @@ TEST_F(Week, TitlesQuantitiesAndCycleTime)
 {
     Tfrmnewcap_style* f = open();
     load(f, QStringLiteral("ZQST"), 1);
-    // A projection row and a CWO row open nothing.
+    // A projection row, a CWO row and a column of no month open nothing and say why on the form.
     EXPECT_EQ(weekView(f, "1) Sales Proj", "Q03"), nullptr);
+    EXPECT_EQ(ShownFormNote(f), "Week view shows a style row; \"1) Sales Proj\" is not one.");
+    // The week view of a projection row asked by its key says so too.
+    f->databyweek(f->Query1->FieldByName("seq")->AsInteger(), 3);
+    EXPECT_TRUE(frmnewcap_style_wk == nullptr || !frmnewcap_style_wk->isVisible());
+    EXPECT_EQ(ShownFormNote(f), "Week view shows a style row; a projection row (\"1) Sales Proj\") has no weeks of its own.");
     EXPECT_EQ(weekView(f, "2) CWO Ttl", "Q03"), nullptr);
+    EXPECT_EQ(ShownFormNote(f), "Week view shows a style row; \"2) CWO Ttl\" is not one.");
+    EXPECT_EQ(weekView(f, "ST1", "CSTYLE"), nullptr);
+    EXPECT_EQ(ShownFormNote(f), "Week view works on one month: click a cell of that month first.");
 
     Tfrmnewcap_style_wk* w = weekView(f, "ST1", "T303");
     ASSERT_NE(w, nullptr);

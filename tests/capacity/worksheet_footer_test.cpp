@@ -53,6 +53,16 @@ TEST_F(WorksheetFooters, FootersFollowTheNode)
                           "Sub-ttl (D)|||||||",                "Grand-ttl|200|110|60|30|55.00|30.00|15.00"};
     for (int r = 0; r < 8; ++r)
         EXPECT_EQ(footerRow(f, r), all[r]) << r;
+    // Every row's figures read from the right, the first too; the labels show whole.
+    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
+    for (int r = 0; r < 8; ++r) {
+        for (const char* c : {"MTTL", "W1", "W2", "WR1"}) {
+            const int col = g->column(QString::fromLatin1(c)).index();
+            if (g->footerText(col, r).isEmpty()) continue;
+            EXPECT_TRUE(g->footerAlignment(col, r) & Qt::AlignRight) << c << " row " << r;
+        }
+        EXPECT_EQ(g->footerOverflowText(g->column(QStringLiteral("FLAG6")).index(), r), "") << "row " << r;
+    }
     UiTestUtil::screenshot(f, QStringLiteral("worksheet_footers_all"));
 
     clickNode(f, QStringLiteral("A"));
@@ -66,6 +76,10 @@ TEST_F(WorksheetFooters, FootersFollowTheNode)
     EXPECT_EQ(formCtl<DataGrid>(f, "DBGridEh1")->footerRowCount(), 2);
     EXPECT_EQ(footerRow(f, 0), QStringLiteral("Sub-ttl (ZQAA)|150|110|40|0|73.33|26.67|0.00"));
     EXPECT_EQ(footerRow(f, 1), QStringLiteral("Sub-ttl (A)|180|110|40|30|61.11|22.22|16.67"));
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(g->footerOverflowText(g->column(QStringLiteral("FLAG6")).index(), r), "") << "row " << r;
+    EXPECT_TRUE(g->footerAlignment(g->column(QStringLiteral("W1")).index(), 0) & Qt::AlignRight);
+    UiTestUtil::screenshot(f, QStringLiteral("worksheet_footers_code"));
 
     // "All (B/K/U)" shows the unselected row; the sums stay
     clickNode(f, QStringLiteral("ALL"));

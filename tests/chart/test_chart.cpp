@@ -1,9 +1,15 @@
 #include <QImage>
+#include <iostream>
 #include <gtest/gtest.h>
 
 #include "tests/common/testdb.h"
 #include "platform/chart/dbchart.h"
 #include <QPieSeries>
+#include <QAbstractAxis>
+#include <QChart>
+#include <QDate>
+#include <QGraphicsTextItem>
+#include <QGraphicsScene>
 
 class ChartTest : public DbTest {};
 
@@ -47,6 +53,44 @@ TEST_F(ChartTest, RendersToPictureInTempFolder)
             if (img.pixelColor(x, y) != QColor(Qt::white))
                 ++coloured;
     EXPECT_GT(coloured, 100);
+}
+
+// The days of a month as category labels, rendered for a report: every label
+// drawn whole (upright when they do not fit side by side); a few labels stay level.
+TEST_F(ChartTest, DayLabelsOfAMonthShowWhole)
+{
+    struct Case { int days; QSize size; bool upright; };
+    const Case cases[] = {{31, QSize(1200, 700), true}, {28, QSize(800, 500), true}, {4, QSize(1200, 700), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days);
+        DBChart chart;
+        QStringList days;
+        std::vector<double> values;
+        for (int d = 1; d <= c.days; ++d) {
+            days << QDate(2026, 12, d).toString(Qt::ISODate);
+            values.push_back(80 + d % 7);
+        }
+        chart.AddSeries("Eff %", days, values, ChartSeriesKind::Line);
+        chart.SetLeftAxis(0, 120, "%", "0.0");
+        const QString path = chart.SaveToTempPicture(QStringLiteral("days%1").arg(c.days), c.size);
+        ASSERT_FALSE(path.isEmpty());
+        QStringList drawn;
+        for (QGraphicsItem* item : chart.scene()->items())
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible() && t->toPlainText().startsWith("2026"))
+                drawn << t->toPlainText();
+        drawn.sort();
+        EXPECT_EQ(drawn, days);
+        if (drawn != days)
+            std::cout << "angle " << chart.chart()->axes(Qt::Horizontal).first()->labelsAngle() << " plot "
+                      << chart.chart()->plotArea().width() << "x" << chart.chart()->plotArea().height() << "\n";
+        if (drawn != days)
+            for (QGraphicsItem* item : chart.scene()->items())
+                if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+                    std::cout << "[" << t->toPlainText().toStdString() << "] " << t->isVisible() << "\n";
+        const auto axes = chart.chart()->axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        EXPECT_EQ(axes.first()->labelsAngle() != 0, c.upright);
+    }
 }
 
 TEST_F(ChartTest, PieHasOneSlicePerLabel)

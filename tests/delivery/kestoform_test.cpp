@@ -5,6 +5,7 @@
 #include "tests/delivery/kestoform.h"
 
 #include <QApplication>
+#include <iostream>
 
 namespace kestoform_tests {
 using namespace kestotest;
@@ -161,6 +162,36 @@ TEST_F(KestoFormLines, AddTakesTheCurrentOutstandingRwoOnceAndMovesOn)
     click("SpeedButton2");
     EXPECT_EQ(MessageService::last().text, QStringLiteral("Delete this RWO?"));
     EXPECT_EQ(value("select list(dseq, ',') from tbl_kesto_rwo where seq = 1").toString(), QStringLiteral("2"));
+}
+
+// Project numbers, work orders and the other keys show whole in the
+// outstanding list and the notice's lines; their dates carry the year.
+TEST_F(KestoFormLines, KeyColumnsAndDatesWithTheirYearShowWhole)
+{
+    const QString project = QStringLiteral("LEGD2601234567");
+    run("update tbl_sop set fdt = '2025-11-11', exfty = '2026-01-15', ddt = '2026-01-20'");
+    signOnWith({"r52"});
+    open();
+    enter(QStringLiteral("SL"), QStringLiteral("K-A"));
+    click("SpeedButton1");
+    run("update tbl_kesto_rwo set j_no = :x1, j2_job = 'LEGD260123', fwdt = '2025-11-11' where seq = 1", {project});
+    run("update tbl_kesto_outstanding set j_no = :x1, j2_job = 'LEGD260123'", {project});
+    enter(QStringLiteral("SL"), QStringLiteral("K-A"));
+    for (const char* name : {"DBGridEh1", "DBGridEh2"}) {
+        DataGrid* g = ctl<DataGrid>(name);
+        ASSERT_GT(g->model()->rowCount(), 0) << name;
+        for (const char* field : {"j_no", "j2_job", "rwo", "acol", "fwdt", "exdt", "ddt"}) {
+            const int c = g->column(QString::fromLatin1(field)).index();
+            for (int r = 0; r < g->model()->rowCount(); ++r)
+                EXPECT_EQ(g->elidedCellText(r, c), "") << name << " " << field << " cut: " << g->cellText(r, c).toStdString();
+        }
+        const int fw = g->column(QStringLiteral("fwdt")).index();
+        EXPECT_EQ(g->cellText(0, fw), QStringLiteral("2025-11-11")) << name;
+        std::cout << name << ": Project No \"" << g->cellText(0, g->column(QStringLiteral("j_no")).index()).toStdString()
+                  << "\", FW Start Date \"" << g->cellText(0, fw).toStdString() << "\"\n";
+    }
+    EXPECT_EQ(ctl<DataGrid>("DBGridEh2")->cellText(0, ctl<DataGrid>("DBGridEh2")->column(QStringLiteral("j_no")).index()),
+              project);
 }
 
 TEST_F(KestoFormLines, DeleteTakesTheWholeNoticeOnlyInStatusZero)

@@ -12,6 +12,7 @@
 #include "tests/common/xlsxreader.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QCoreApplication>
 #include <cstdio>
 #include <iostream>
@@ -247,6 +248,30 @@ TEST_F(VoyageForm, HeaderKeepsQuotesAndARefusedStaleSaveOverwritesNothing)
     vclick("BitBtn6");
     EXPECT_EQ(value("select memo1 || '/' || vess from tbl_kesto_voyage_m where seq = 1 and seq1 = 1").toString(),
               QStringLiteral("MINE/OTHER SHIP"));
+}
+
+// Must show: "Saved." shows on the (maximised) form itself, above its widgets,
+// besides the main window's status bar behind it.
+TEST_F(VoyageForm, SaveSaysSavedOnTheFormItself)
+{
+    ASSERT_TRUE(instruction());
+    typeInto(v->DBEdit3, QStringLiteral("MEMO"));
+    vclick("BitBtn6");
+    EXPECT_EQ(value("select memo1 from tbl_kesto_voyage_m where seq = 1 and seq1 = 1").toString(), QStringLiteral("MEMO"));
+    EXPECT_EQ(ShownFormNote(v), QStringLiteral("Saved."));
+    EXPECT_EQ(LastStatusMessage(), QStringLiteral("Saved."));
+    auto* note = v->findChild<QLabel*>(QStringLiteral("merovanFormNote"));
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->parentWidget(), v);
+    EXPECT_TRUE(v->rect().contains(note->geometry())) << note->x() << "," << note->y();
+    QWidget* top = nullptr;
+    for (QObject* o : v->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) top = w;
+    EXPECT_EQ(top, note) << "drawn above the form's widgets";
+    std::cout << "Manifest Instruction " << (v->isMaximized() || (v->window() && v->window()->isMaximized()) ? "(maximised)" : "")
+              << " Save -> note on the form: " << ShownFormNote(v).toStdString() << "\n";
+    UiTestUtil::screenshot(v->window(), QStringLiteral("manifest_instruction_saved"));
 }
 
 TEST_F(VoyageForm, ZodaMakesTheNextManifestOnlyInEditAtStageTwoAndPriorStepsBack)

@@ -157,6 +157,15 @@ TEST_F(GaiEventsTest, CompletedListsTheDoneDaysOfTheRange)
     formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar26(3));
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(listed(f), QStringList());
+    // a reversed range lists nothing and the form says why
+    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar26(5));
+    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
+    EXPECT_FALSE(f->Query1->Active());
+    EXPECT_EQ(ShownFormNote(f), "The start date 2026-03-05 is after the end date 2026-03-03: nothing to show.");
+    std::cout << "[ reversed range ] " << ShownFormNote(f).toStdString() << std::endl;
+    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar26(1));
+    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(listed(f), QStringList());
     // empty list: the preview prints nothing
     Report::clearRedirectedFiles();
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn3"), Qt::LeftButton);

@@ -6,6 +6,8 @@
 #include "platform/ui/datagrid.h"
 
 #include <QPushButton>
+#include <QWindow>
+#include <iostream>
 
 using namespace gaisumtest;
 
@@ -181,4 +183,35 @@ TEST_F(GaiSummaryTest, ExportAndOpener)
     Report::clearRedirectedFiles();
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
+}
+
+// Must show: a reversed period shows nothing and the form says why; the
+// print preview opens above the summary, which stays on top.
+TEST_F(GaiSummaryTest, ReversedPeriodSaysWhyAndThePreviewOpensAboveTheForm)
+{
+    summaryRows();
+    Tfrmgaisummary* f = openSummary();
+    query(f, "CN", mar26(3), mar26(3), false);
+    ASSERT_EQ(f->ADOQuery1->RecordCount(), 1);
+    query(f, "CN", mar26(31), mar26(1), false);
+    EXPECT_FALSE(f->ADOQuery1->Active());
+    EXPECT_EQ(ShownFormNote(f), "The start date 2026-03-31 is after the end date 2026-03-01: nothing to show.");
+    std::cout << "[ GAI summary 03-31 .. 03-01 ] " << ShownFormNote(f).toStdString() << std::endl;
+
+    query(f, "CN", mar26(1), mar26(31), true);
+    ASSERT_EQ(f->ADOQuery1->RecordCount(), 1);
+    ASSERT_TRUE(f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Report::setRedirectFolder(QString());
+    int previews = 0;
+    Report::setModalPreviewHandler([&](ReportPreviewForm& p) {
+        ++previews;
+        ASSERT_TRUE(p.windowHandle());
+        EXPECT_EQ(p.windowHandle()->transientParent(), f->window()->windowHandle());
+        EXPECT_TRUE(p.isWindow());
+        EXPECT_TRUE(p.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_GT(p.PageCount(), 0);
+    });
+    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
+    Report::setModalPreviewHandler(nullptr);
+    EXPECT_EQ(previews, 1);
 }

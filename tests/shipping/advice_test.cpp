@@ -525,6 +525,7 @@ TEST_F(Advice, LongNoticeNumbersShowWholeInTheHubAndTheManifestList)
         run("update tbl_kesto_m set kesto = :x1 where seq = :x2", {numbers[seq - 1], seq});
         run("update tbl_kesto_voyage_m set kesto = :x1 where seq = :x2", {numbers[seq - 1], seq});
     }
+    run("update tbl_kesto_m set stt = 'Kesto manifest confirmation'");
     Tfrmselkesto* s = hub("SL");
     click(s, "BitBtn4");
     ASSERT_TRUE(frmshpadvice);
@@ -538,7 +539,29 @@ TEST_F(Advice, LongNoticeNumbersShowWholeInTheHubAndTheManifestList)
         }
         shown.sort();
         EXPECT_EQ(shown, QStringList({numbers[0], numbers[1]}));
+        // The stage shows whole as well.
+        const int stage = g->column(QStringLiteral("stt")).index();
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(g->elidedCellText(r, stage), "") << g->window()->objectName().toStdString() << " stage "
+                                                       << g->cellText(r, stage).toStdString();
     }
+}
+
+// The advice's order keys show whole: long project numbers and work orders.
+TEST_F(Advice, LongOrderKeysShowWholeInTheAdvice)
+{
+    fiveLines();
+    run("update tbl_kesto_pack set j_no = 'LEGD26012345', j2_job = 'LEGD260123'");
+    Tfrmshpadvice1* a = freshAdviceA1();
+    ASSERT_TRUE(a);
+    DataGrid* g = a->DBGridEh1;
+    ASSERT_GT(g->model()->rowCount(), 0);
+    for (const char* f : {"shpno", "kesto", "voyn", "j_no", "j2_job", "cstyle", "acol"}) {
+        const int c = g->column(QString::fromLatin1(f)).index();
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            EXPECT_EQ(g->elidedCellText(r, c), "") << f << " cut: " << g->cellText(r, c).toStdString();
+    }
+    EXPECT_EQ(g->cellText(0, g->column(QStringLiteral("j2_job")).index()), QStringLiteral("LEGD260123"));
 }
 
 } // namespace advice_tests

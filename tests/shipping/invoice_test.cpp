@@ -24,6 +24,7 @@
 #include <QSqlDatabase>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 
 namespace invoice_tests {
 using namespace shiptest;
@@ -119,7 +120,7 @@ protected:
         return out.join(QStringLiteral(" | "));
     }
     // The advice form on SL-A, and the invoice button of its first line.
-    KestoInvoiceForm* openFromAdvice()
+    KestoInvoiceForm* openFromAdvice(int row = 0)
     {
         Tfrmshpadvice1* a = OpenShippingAdvice(QStringLiteral("SL"), QStringLiteral("SL-A"));
         UiTestUtil::flushEvents();
@@ -127,7 +128,7 @@ protected:
         int col = 0;
         while (g->column(col).fieldName() != QLatin1String("inv"))
             ++col;
-        const QRect cell = g->visualRect(g->model()->index(0, col));
+        const QRect cell = g->visualRect(g->model()->index(row, col));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->editButtonRect(cell).center());
         UiTestUtil::flushEvents();
@@ -273,6 +274,24 @@ TEST_F(Invoice, AdviceButtonOpensTheCustomersFormAndSavesEveryText)
     UiTestUtil::flushEvents();
     EXPECT_EQ(MessageService::last().text, QStringLiteral("Invoice # INV-8 is already used!"));
     EXPECT_EQ(num("select count(*) from tbl_kesto_inv1 where inv='INV-7'"), 3);
+}
+
+// Must show: the invoice button of a line whose customer has no invoice form,
+// or of a line without an invoice number, says why on the advice form.
+TEST_F(Invoice, AdviceButtonWithoutAFormOrANumberSaysWhy)
+{
+    advice(QStringLiteral("ABCD"), QStringLiteral("INV-1"));
+    MessageService::clear();
+    EXPECT_EQ(openFromAdvice(), nullptr);
+    Tfrmshpadvice1* a = openedForm<Tfrmshpadvice1>("Tfrmshpadvice1");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(ShownFormNote(a), QStringLiteral("Invoice INV-1 is made, but customer \"ABCD\" has no invoice form to show it in."));
+    EXPECT_EQ(num("select count(*) from tbl_kesto_inv where inv='INV-1'"), 1);
+    std::cout << "[ invoice ... of ABCD ] " << ShownFormNote(a).toStdString() << std::endl;
+    EXPECT_EQ(openFromAdvice(3), nullptr);
+    EXPECT_EQ(ShownFormNote(a), QStringLiteral("This line has no invoice number: type it into \"Quorin-Invoice\" first."));
+    std::cout << "[ invoice ... without a number ] " << ShownFormNote(a).toStdString() << std::endl;
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::texts().join("; ").toStdString();
 }
 
 // Must show: the amend table. A number used on invoice lines, on advice

@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <iostream>
+
 namespace timeefftest {
 namespace {
 
@@ -49,6 +51,18 @@ TEST_F(DayForm, OkGeneratesAndListsTheDaysWithTheirFooters)
         {"DT1", "TTL / Ave:"}, {"SAH", "0.4082"}, {"TQTY", "980"}, {"TSAH", "400"}, {"EFF", "87.22"}, {"CU", "97.50"},
         {"TMEFF", "0.00"},     {"TMEFF1", "0.00"}, {"LB3WF", "21.5"}, {"LB6WF", "21.3"}};
     for (const auto& [c, v] : footers) EXPECT_EQ(footer(g, c), v) << c;
+}
+
+// Must show: a reversed range lists nothing and the form says why.
+TEST_F(DayForm, AReversedRangeShowsNothingAndSaysWhy)
+{
+    twoDays();
+    Tfrmtimeeff_new* f = openDays(*this, QStringLiteral("ZZ"), kDay.addDays(1), kDay);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->Query1->Active());
+    EXPECT_EQ(ShownFormNote(f), QStringLiteral("The start date %1 is after the end date %2: nothing to show.")
+                                    .arg(kDay.addDays(1).toString(Qt::ISODate), kDay.toString(Qt::ISODate)));
+    std::cout << "[ labour-time efficiency, days reversed ] " << ShownFormNote(f).toStdString() << std::endl;
 }
 
 TEST_F(DayForm, TypedHoursRecomputeTheRowAndAreWrittenBack)

@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <iostream>
+
 namespace timeefftest {
 namespace {
 
@@ -85,6 +87,21 @@ TEST_F(MonthForm, PreviewWithoutRowsDoesNothing)
     EXPECT_EQ(f->Query1->RecordCount(), 0);
     click(f, "BitBtn2");
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
+}
+
+// Must show: a reversed range of months lists nothing and the form says why.
+TEST_F(MonthForm, AReversedRangeShowsNothingAndSaysWhy)
+{
+    auto* f = static_cast<Tfrmtimeeff*>(OpenTimeEfficiencyByMonth());
+    ASSERT_TRUE(f);
+    formCtl<QSpinBox>(f, "SpinEdit1")->setValue(2026);
+    formCtl<QSpinBox>(f, "SpinEdit2")->setValue(5);
+    formCtl<QSpinBox>(f, "SpinEdit3")->setValue(2026);
+    formCtl<QSpinBox>(f, "SpinEdit4")->setValue(3);
+    click(f, "BitBtn3");
+    EXPECT_FALSE(f->Query1->Active());
+    EXPECT_EQ(ShownFormNote(f), QStringLiteral("The start month 2026-05 is after the end month 2026-03: nothing to show."));
+    std::cout << "[ labour-time efficiency, months reversed ] " << ShownFormNote(f).toStdString() << std::endl;
 }
 
 Tfrmsewerwkhrs* openSewers(const QDate& d1 = kDay, const QDate& d2 = kDay.addDays(1))

@@ -7,6 +7,10 @@
 #include "platform/ui/radiogroup.h"
 
 #include <QPushButton>
+#include <QApplication>
+#include <QTest>
+#include <QLineEdit>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -118,4 +122,99 @@ TEST_F(FormKitTest, RadioGroupByIndexWithColumnsAndOneSignal)
     EXPECT_EQ(g.button(0)->text(), "Based on 9217/6");
     EXPECT_EQ(g.Items().at(0), "Based on 9217/6");
     EXPECT_EQ(g.button(4)->objectName(), "rg1_4");
+}
+
+// "Saved." shows on the form whose Save ran, above its widgets and within it
+// as it resizes, not on the window in front; a save that wrote nothing says nothing.
+TEST_F(FormKitTest, SaveNoteShowsOnTheFormWhoseHandlerRan)
+{
+    TForm a, b;
+    auto* lay = new QVBoxLayout(&a);
+    auto* save = new QPushButton(QStringLiteral("Save"), &a);
+    auto* none = new QPushButton(QStringLiteral("Save nothing"), &a);
+    lay->addWidget(new QLineEdit(&a));
+    lay->addWidget(save);
+    lay->addWidget(none);
+    QObject::connect(save, &QPushButton::clicked, &a, [&] { guarded(&a, [] { FormKit::reportSave([] { return true; }); }); });
+    QObject::connect(none, &QPushButton::clicked, &a, [&] { guarded(&a, [] { FormKit::reportSave([] { return false; }); }); });
+    a.resize(500, 300);
+    a.show();
+    b.show();
+    QApplication::setActiveWindow(&b);
+    UiTestUtil::flushEvents();
+    QTest::mouseClick(none, Qt::LeftButton);
+    EXPECT_EQ(ShownFormNote(&a), "");
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(ShownFormNote(&a), "Saved.");
+    EXPECT_EQ(ShownFormNote(save), "Saved.");   // any widget of the form
+    EXPECT_EQ(ShownFormNote(&b), "");
+    EXPECT_EQ(LastStatusMessage(), "Saved.");
+    auto* note = a.findChild<QLabel*>(QStringLiteral("merovanFormNote"));
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(a.rect().contains(note->geometry()));
+    EXPECT_EQ(a.children().last(), note);
+    a.resize(300, 200);
+    UiTestUtil::flushEvents();
+    EXPECT_TRUE(a.rect().contains(note->geometry())) << note->x() << "," << note->y();
+    EXPECT_GT(note->y(), 100);
+    // A note for another form named by a widget of it.
+    FormNote(&b, QStringLiteral("Nothing to show."));
+    EXPECT_EQ(ShownFormNote(&b), "Nothing to show.");
+    EXPECT_EQ(ShownFormNote(&a), "Saved.");
+}
+
+// A box asked by the handler of a window that stays on top opens above that
+// window, not above the window that happens to be active.
+TEST_F(FormKitTest, ABoxOfAStayOnTopFormOpensAboveIt)
+{
+    TForm top(nullptr, FormStyle::StayOnTop), other;
+    top.setObjectName(QStringLiteral("frmtop"));
+    other.setObjectName(QStringLiteral("frmother"));
+    auto* lay = new QVBoxLayout(&top);
+    auto* ask = new QPushButton(QStringLiteral("Ask"), &top);
+    lay->addWidget(ask);
+    QObject::connect(ask, &QPushButton::clicked, &top, [&] { guarded(&top, [] { ShowMessage(QStringLiteral("Done.")); }); });
+    top.show();
+    other.show();
+    QApplication::setActiveWindow(&other);
+    UiTestUtil::flushEvents();
+    QTest::mouseClick(ask, Qt::LeftButton);
+    EXPECT_EQ(MessageService::last().text, "Done.");
+    EXPECT_EQ(MessageService::last().owner, "frmtop");
+    ShowMessage(QStringLiteral("Later."));   // no handler runs: the active window
+    EXPECT_EQ(MessageService::last().owner, QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString());
+}
+
+namespace {
+class Tfrmkitplain : public TForm {
+public:
+    explicit Tfrmkitplain(QWidget* parent = nullptr) : TForm(parent, FormStyle::Normal) {}
+};
+FormVar<Tfrmkitplain> frmkitplain;
+} // namespace
+
+// A plain window opened from a window that stays on top opens above it too;
+// opened from an ordinary window it stays an ordinary dialog of the main window.
+TEST_F(FormKitTest, AWindowOpenedFromAStayOnTopFormOpensAboveIt)
+{
+    MdiFrame frame;
+    frame.window()->show();
+    for (const bool onTop : {true, false}) {
+        SCOPED_TRACE(onTop);
+        TForm opener(nullptr, onTop ? FormStyle::StayOnTop : FormStyle::Normal);
+        auto* lay = new QVBoxLayout(&opener);
+        auto* open = new QPushButton(QStringLiteral("Open"), &opener);
+        lay->addWidget(open);
+        QObject::connect(open, &QPushButton::clicked, &opener, [&] {
+            guarded(&opener, [] { OpenForm(frmkitplain, {FormOwner::None, ShowAs::Show}); });
+        });
+        opener.show();
+        UiTestUtil::flushEvents();
+        QTest::mouseClick(open, Qt::LeftButton);
+        ASSERT_TRUE(frmkitplain);
+        EXPECT_EQ(frmkitplain->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_TRUE(frmkitplain->isVisible());
+        frmkitplain->Close();
+        UiTestUtil::flushEvents();
+    }
 }

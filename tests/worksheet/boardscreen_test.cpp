@@ -141,6 +141,7 @@ TEST_F(BoardScreenTest, EachCellButtonOpensWhatItNamesForTheClickedRow)
 // column, and after a sideways scroll the frozen footers stay under their titles.
 TEST_F(BoardScreenTest, BoardAt1024x768KeepsButtonsCodesAndFootersInView)
 {
+    exec("update tblshedule set artno = 'ERP-LEGD2601-0042' where tplant = 'SL'");
     ASSERT_NO_FATAL_FAILURE(loadSlOnSmallScreen());
     QWidget* area = b()->window();
     for (const char* name : {"speedbutton1", "BitBtn11"}) {
@@ -155,12 +156,13 @@ TEST_F(BoardScreenTest, BoardAt1024x768KeepsButtonsCodesAndFootersInView)
     for (int r = 0; r < v.model()->rowCount(); ++r)
         EXPECT_EQ(v.elidedCellText(r, al), "") << "line code cut: " << v.cellText(r, al).toStdString();
     // The key columns shown at the start (ERP WO# and QN# wait in hidden bands).
-    for (const char* f : {"j_no", "j2_job", "cwo_n", "cwono1", "fccs", "acol", "cstyle"}) {
+    for (const char* f : {"j_no", "j2_job", "cwo_n", "cwono1", "fccs", "artno", "acol", "cstyle"}) {
         const int c = v.column(QString::fromLatin1(f)).index();
         if (v.horizontalHeader()->isSectionHidden(c)) continue;
         for (int r = 0; r < v.model()->rowCount(); ++r)
             EXPECT_EQ(v.elidedCellText(r, c), "") << f << " cut: " << v.cellText(r, c).toStdString();
     }
+    EXPECT_FALSE(v.horizontalHeader()->isSectionHidden(v.column("artno").index())) << "ERP Sty# shows at the start";
     UiTestUtil::screenshot(w, "board_1024x768");
     // Sideways to the end: the frozen footers keep their places.
     const int lineCol = v.column("pline").index();   // a frozen column with a footer
