@@ -272,9 +272,8 @@ end^
 create or alter procedure sp_ordsummary_lines (x_cust varchar(10), x_season varchar(10), x_plant varchar(10),
   x_tout smallint, x_byseason smallint)
 returns (seq integer, tplant varchar(10), cstyle varchar(35), acol varchar(10), scqty integer, onr varchar(1),
-  con varchar(1), fc varchar(1), flag6 varchar(5), bku varchar(1), fmarks1 varchar(160), jhrs1 varchar(70),
-  jhrs2 varchar(100), pjc1 varchar(10), dcdate varchar(10), duedt varchar(10), shpm varchar(10),
-  orn varchar(100), rvs varchar(100), tprc double precision)
+  con varchar(1), flag6 varchar(5), jhrs1 varchar(70), jhrs2 varchar(100), pjc1 varchar(10), dcdate varchar(10),
+  duedt varchar(10), shpm varchar(10), orn varchar(100), tprc double precision)
 as
 declare variable latest varchar(10);
 declare variable priors varchar(2000);
@@ -285,10 +284,9 @@ begin
   select season, seasons from sp_ordsummary_prior(:x_cust, :x_season, '', 0, 1) into :latest, :priors;
   -- per style (t): its stage, status and the price of its first SO line; per
   -- style and stage (s) the remark counts; then the style's lines
-  for select l.seq, l.tplant, t.cstyle, l.acol, coalesce(l.qty, 0), t.onr, iif(t.onr = 'N', 'N', 'O'),
-             iif(t.onr = 'N', 'F', 'C'), l.flag6, left(l.flag6, 1), l.jhrs1 || ':' || l.jhrs2 || '-', l.jhrs1, l.jhrs2,
-             t.pjc1, iif(:x_byseason = 1, :x_season, l.dcdate), l.dcdate, l.shpm, l.orn,
-             iif(l.orn starting with 'RVS', f_ordsum_rvs(l.orn), ''), coalesce(l.qty, 0) * t.uprc
+  for select l.seq, l.tplant, t.cstyle, l.acol, coalesce(l.qty, 0), t.onr, iif(t.onr = 'N', 'N', 'O'), l.flag6,
+             l.jhrs1, l.jhrs2, t.pjc1, iif(:x_byseason = 1, :x_season, l.dcdate), l.dcdate, l.shpm, l.orn,
+             coalesce(l.qty, 0) * t.uprc
       from (select u.cstyle, decode(u.stage, 1, 'PJ', 2, 'C1', 3, 'C2', 4, 'PO') pjc1,
                    case when u.nnew > 0 or :latest is null or u.prior is null then 'N'
                         when u.nrvs > 0 then iif(u.prior = 2, 'R', 'T')
@@ -315,8 +313,8 @@ begin
                   group by s.cstyle) u) t
       join tbl_ord_prj l on l.cust = :x_cust and l.cstyle = t.cstyle and l.jhrs = :x_season
       where coalesce(l.tout, 0) = :x_tout and (:x_plant = '' or l.tplant = :x_plant)
-      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :fc, :flag6, :bku, :fmarks1, :jhrs1, :jhrs2,
-           :pjc1, :dcdate, :duedt, :shpm, :orn, :rvs, :tprc
+      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :flag6, :jhrs1, :jhrs2, :pjc1, :dcdate, :duedt, :shpm,
+           :orn, :tprc
   do
     suspend;
 end^
@@ -356,13 +354,17 @@ declare variable pe varchar(10);
 begin
   delete from tbl_tmp_ordsummary where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
   x_tout = coalesce(x_tout, 0);
-  for select seq, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku, fmarks1, jhrs1, jhrs2, pjc1, dcdate, duedt,
-             shpm, orn, rvs, tprc
+  -- the sort carries the lines' own values; the texts made of them are made after it
+  for select seq, tplant, cstyle, acol, scqty, onr, con, iif(onr = 'N', 'F', 'C'), flag6, jhrs1, jhrs2, pjc1, dcdate,
+             duedt, shpm, orn, tprc
       from sp_ordsummary_lines(:x_cust, :x_season, :x_plant, :x_tout, :x_byseason)
-      order by dcdate, jhrs2, fc, duedt, shpm, cstyle, seq
-      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :fc, :flag6, :bku, :fmarks1, :jhrs1, :jhrs2, :pjc1,
-           :dcdate, :duedt, :shpm, :orn, :rvs, :tprc
+      order by dcdate, jhrs2, 8, duedt, shpm, cstyle, seq
+      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :fc, :flag6, :jhrs1, :jhrs2, :pjc1, :dcdate, :duedt,
+           :shpm, :orn, :tprc
   do begin
+    bku = left(flag6, 1);
+    fmarks1 = jhrs1 || ':' || jhrs2 || '-';
+    rvs = iif(orn starting with 'RVS', f_ordsum_rvs(orn), '');
     if (n = 0 or dcdate is distinct from pa or jhrs2 is distinct from pb or fc is distinct from pc
         or duedt is distinct from pd or shpm is distinct from pe) then
     begin
