@@ -247,34 +247,98 @@ begin
   execute procedure sp_gapercent_run(:x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, 0, 0, 3);
 end^
 
+-- One rank of a run's row, rk1 (w = 1) or rk2 (w = 2), written when it changes.
+create or alter procedure sp_gapercent_setrank (x1 timestamp, rs bigint, w smallint, o integer, v integer)
+as
+begin
+  if (rs is null or o is not distinct from v) then exit;
+  if (w = 1) then
+    update tbl_gapercent set rk1 = :v where tm = :x1 and rseq = :rs;
+  else
+    update tbl_gapercent set rk2 = :v where tm = :x1 and rseq = :rs;
+end^
+
+-- The end of a ranked partition of c rows (r = 0: rows that do not rank): its
+-- held rows s1, s2, s3 at places c - 2, c - 1, c (past the first three).
+create or alter procedure sp_gapercent_lastranks (x1 timestamp, w smallint, r integer, c integer,
+  s1 bigint, v1 integer, s2 bigint, v2 integer, s3 bigint, v3 integer)
+as
+begin
+  execute procedure sp_gapercent_setrank(:x1, :s1, :w, :v1, iif(:r = 0, 0, f_gapercent_rank(:c - 2, :c)));
+  execute procedure sp_gapercent_setrank(:x1, :s2, :w, :v2, iif(:r = 0, 0, f_gapercent_rank(:c - 1, :c)));
+  execute procedure sp_gapercent_setrank(:x1, :s3, :w, :v3, iif(:r = 0, 0, f_gapercent_rank(:c, :c)));
+end^
+
 -- Ranks of a run, per kind of row and flag, among rows with pqty > 0: the
 -- first three places by the figure (ties by unit) 1, 2, 3; of the rest the
--- last three -1 (last), -2, -3; rk1 by aqty, rk2 by diff.
+-- last three -3, -2, -1 (the last); 0 between. rk1 by aqty, rk2 by diff: one
+-- ordered pass each, holding a partition's last three rows past its first
+-- three until it ends; only ranks that change are written.
 create or alter procedure sp_upd_gapercent (x1 timestamp)
 as
+  declare variable w smallint;
   declare variable rs bigint;
-  declare variable n1 integer;
-  declare variable n2 integer;
-  declare variable c integer;
+  declare variable o integer;
+  declare variable k smallint;
+  declare variable f varchar(40);
   declare variable r integer;
-  declare variable o1 integer;
-  declare variable o2 integer;
+  declare variable pk smallint;
+  declare variable pf varchar(40);
+  declare variable pr integer;
+  declare variable n integer;
+  declare variable s1 bigint;
+  declare variable v1 integer;
+  declare variable s2 bigint;
+  declare variable v2 integer;
+  declare variable s3 bigint;
+  declare variable v3 integer;
 begin
-  -- rows that rank, in their partitions; only ranks that change are written
-  for select rseq, rk1, rk2, iif(pqty > 0 and knd <> 5, 1, 0) r,
-             row_number() over (partition by knd, flag, iif(pqty > 0 and knd <> 5, 1, 0)
-                                order by aqty desc, tplant, tshop, pline),
-             row_number() over (partition by knd, flag, iif(pqty > 0 and knd <> 5, 1, 0)
-                                order by diff desc, tplant, tshop, pline),
-             count(*) over (partition by knd, flag, iif(pqty > 0 and knd <> 5, 1, 0))
-      from tbl_gapercent where tm = :x1
-      into :rs, :o1, :o2, :r, :n1, :n2, :c
-  do
+  w = 1;
+  while (w <= 2) do
   begin
-    n1 = iif(r = 0, 0, f_gapercent_rank(n1, c));
-    n2 = iif(r = 0, 0, f_gapercent_rank(n2, c));
-    if (o1 is distinct from n1 or o2 is distinct from n2) then
-      update tbl_gapercent set rk1 = :n1, rk2 = :n2 where tm = :x1 and rseq = :rs;
+    n = 0;
+    for select rseq, iif(:w = 1, rk1, rk2), knd, flag, iif(pqty > 0 and knd <> 5, 1, 0)
+        from tbl_gapercent where tm = :x1
+        order by knd, flag, 5, iif(:w = 1, aqty, diff) desc, tplant, tshop, pline
+        into :rs, :o, :k, :f, :r
+    do
+    begin
+      if (n > 0 and (k is distinct from pk or f is distinct from pf or r is distinct from pr)) then
+      begin
+        execute procedure sp_gapercent_lastranks(:x1, :w, :pr, :n, :s1, :v1, :s2, :v2, :s3, :v3);
+        n = 0;
+      end
+      if (n = 0) then
+      begin
+        s1 = null;
+        s2 = null;
+        s3 = null;
+      end
+      n = n + 1;
+      pk = k;
+      pf = f;
+      pr = r;
+      if (n <= 3) then
+      begin
+        if (o is distinct from iif(r = 0, 0, n)) then
+          execute procedure sp_gapercent_setrank(:x1, :rs, :w, :o, iif(:r = 0, 0, f_gapercent_rank(:n, :n)));
+      end
+      else
+      begin
+        -- the oldest held row is not among the last three
+        if (s1 is not null and v1 is distinct from 0) then
+          execute procedure sp_gapercent_setrank(:x1, :s1, :w, :v1, 0);
+        s1 = s2;
+        v1 = v2;
+        s2 = s3;
+        v2 = v3;
+        s3 = rs;
+        v3 = o;
+      end
+    end
+    if (n > 0) then
+      execute procedure sp_gapercent_lastranks(:x1, :w, :pr, :n, :s1, :v1, :s2, :v2, :s3, :v3);
+    w = w + 1;
   end
 end^
 

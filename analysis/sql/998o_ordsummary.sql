@@ -272,9 +272,8 @@ end^
 create or alter procedure sp_ordsummary_lines (x_cust varchar(10), x_season varchar(10), x_plant varchar(10),
   x_tout smallint, x_byseason smallint)
 returns (seq integer, tplant varchar(10), cstyle varchar(35), acol varchar(10), scqty integer, onr varchar(1),
-  con varchar(1), fc varchar(1), flag6 varchar(5), bku varchar(1), fmarks1 varchar(160), jhrs1 varchar(70),
-  jhrs2 varchar(100), pjc1 varchar(10), dcdate varchar(10), duedt varchar(10), shpm varchar(10),
-  orn varchar(100), rvs varchar(100), tprc double precision)
+  con varchar(1), flag6 varchar(5), jhrs1 varchar(70), jhrs2 varchar(100), pjc1 varchar(10), dcdate varchar(10),
+  duedt varchar(10), shpm varchar(10), orn varchar(100), tprc double precision)
 as
 declare variable latest varchar(10);
 declare variable priors varchar(2000);
@@ -283,40 +282,37 @@ begin
   if (x_plant = 'ALL') then x_plant = '';
   x_tout = coalesce(x_tout, 0);
   select season, seasons from sp_ordsummary_prior(:x_cust, :x_season, '', 0, 1) into :latest, :priors;
-  -- per style (t): its stage, status and the price of its first SO line; per
-  -- style and stage (s) the remark counts; then the style's lines
-  for select l.seq, l.tplant, t.cstyle, l.acol, coalesce(l.qty, 0), t.onr, iif(t.onr = 'N', 'N', 'O'),
-             iif(t.onr = 'N', 'F', 'C'), l.flag6, left(l.flag6, 1), l.jhrs1 || ':' || l.jhrs2 || '-', l.jhrs1, l.jhrs2,
-             t.pjc1, iif(:x_byseason = 1, :x_season, l.dcdate), l.dcdate, l.shpm, l.orn,
-             iif(l.orn starting with 'RVS', f_ordsum_rvs(l.orn), ''), coalesce(l.qty, 0) * t.uprc
+  -- per style (t): its stage, remark counts, status and the price of its first
+  -- SO line; then the style's lines
+  for select l.seq, l.tplant, t.cstyle, l.acol, coalesce(l.qty, 0), t.onr, iif(t.onr = 'N', 'N', 'O'), l.flag6,
+             l.jhrs1, l.jhrs2, t.pjc1, iif(:x_byseason = 1, :x_season, l.dcdate), l.dcdate, l.shpm, l.orn,
+             coalesce(l.qty, 0) * t.uprc
       from (select u.cstyle, decode(u.stage, 1, 'PJ', 2, 'C1', 3, 'C2', 4, 'PO') pjc1,
                    case when u.nnew > 0 or :latest is null or u.prior is null then 'N'
                         when u.nrvs > 0 then iif(u.prior = 2, 'R', 'T')
                         when u.nnc = u.nall then iif(u.prior = 2, 'O', 'Q')
                         else iif(u.prior = 2, 'G', 'P') end onr,
                    u.uprc
-            from (select s.cstyle, max(f_ordsum_stage(s.pjc1)) stage, sum(s.nnew) nnew, sum(s.nrvs) nrvs,
-                         sum(s.nnc) nnc, sum(s.nall) nall,
+            -- one group per style, read in style order through the (cust, season, style) index: no sort
+            from (select g.cstyle, max(f_ordsum_stage(g.pjc1)) stage, sum(iif(g.orn starting with 'NEW', 1, 0)) nnew,
+                         sum(iif(g.orn starting with 'RVS', 1, 0)) nrvs, sum(iif(g.orn = 'NC', 1, 0)) nnc,
+                         count(*) nall,
                          -- null: no earlier line, 1: earlier, 2: in the latest earlier season
                          (select max(iif(p.jhrs = :latest, 2, 1)) from tbl_ord_prj p
-                          where p.cust = :x_cust and p.cstyle = s.cstyle and position(',' || p.jhrs || ',' in :priors) > 0) prior,
+                          where p.cust = :x_cust and p.cstyle = g.cstyle and position(',' || p.jhrs || ',' in :priors) > 0) prior,
                          coalesce((select first 1 (select first 1 coalesce(e.uprc, 0) from tbl_erppric e
                                                    where e.j_no = o.j_no and e.ordline = o.ordline)
                                    from tbl_sop o
-                                   where o.cstyle = s.cstyle and substring(o.j_no from 1 for 4) = :x_cust
+                                   where o.cstyle = g.cstyle and substring(o.j_no from 1 for 4) = :x_cust
                                    order by o.sopno, o.ordline), 0) uprc
-                  from (select g.cstyle, g.pjc1, sum(iif(g.orn starting with 'NEW', 1, 0)) nnew,
-                               sum(iif(g.orn starting with 'RVS', 1, 0)) nrvs, sum(iif(g.orn = 'NC', 1, 0)) nnc,
-                               count(*) nall
-                        from tbl_ord_prj g
-                        where g.cust = :x_cust and g.jhrs = :x_season and g.cstyle > '' and coalesce(g.tout, 0) = :x_tout
-                          and (:x_plant = '' or g.tplant = :x_plant)
-                        group by g.cstyle, g.pjc1) s
-                  group by s.cstyle) u) t
+                  from tbl_ord_prj g
+                  where g.cust = :x_cust and g.jhrs = :x_season and g.cstyle > '' and coalesce(g.tout, 0) = :x_tout
+                    and (:x_plant = '' or g.tplant = :x_plant)
+                  group by g.cstyle) u) t
       join tbl_ord_prj l on l.cust = :x_cust and l.cstyle = t.cstyle and l.jhrs = :x_season
       where coalesce(l.tout, 0) = :x_tout and (:x_plant = '' or l.tplant = :x_plant)
-      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :fc, :flag6, :bku, :fmarks1, :jhrs1, :jhrs2,
-           :pjc1, :dcdate, :duedt, :shpm, :orn, :rvs, :tprc
+      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :flag6, :jhrs1, :jhrs2, :pjc1, :dcdate, :duedt, :shpm,
+           :orn, :tprc
   do
     suspend;
 end^
@@ -356,13 +352,17 @@ declare variable pe varchar(10);
 begin
   delete from tbl_tmp_ordsummary where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
   x_tout = coalesce(x_tout, 0);
-  for select seq, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku, fmarks1, jhrs1, jhrs2, pjc1, dcdate, duedt,
-             shpm, orn, rvs, tprc
+  -- the sort carries the lines' own values; the texts made of them are made after it
+  for select seq, tplant, cstyle, acol, scqty, onr, con, iif(onr = 'N', 'F', 'C'), flag6, jhrs1, jhrs2, pjc1, dcdate,
+             duedt, shpm, orn, tprc
       from sp_ordsummary_lines(:x_cust, :x_season, :x_plant, :x_tout, :x_byseason)
-      order by dcdate, jhrs2, fc, duedt, shpm, cstyle, seq
-      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :fc, :flag6, :bku, :fmarks1, :jhrs1, :jhrs2, :pjc1,
-           :dcdate, :duedt, :shpm, :orn, :rvs, :tprc
+      order by dcdate, jhrs2, 8, duedt, shpm, cstyle, seq
+      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :fc, :flag6, :jhrs1, :jhrs2, :pjc1, :dcdate, :duedt,
+           :shpm, :orn, :tprc
   do begin
+    bku = left(flag6, 1);
+    fmarks1 = jhrs1 || ':' || jhrs2 || '-';
+    rvs = iif(orn starting with 'RVS', f_ordsum_rvs(orn), '');
     if (n = 0 or dcdate is distinct from pa or jhrs2 is distinct from pb or fc is distinct from pc
         or duedt is distinct from pd or shpm is distinct from pe) then
     begin
