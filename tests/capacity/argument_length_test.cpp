@@ -75,6 +75,20 @@ TEST_F(ArgumentLength, BoxesKeepTheArgumentsLength)
         {"Tfrmnewcap_ftyelements", "ComboBox1", 10},
         {"Tfrmnewcap_ftysimulation", "ComboBox1", 20},     // the longest region label
         {"Tfrmnewcap_ftysimulation", "ComboBox2", 80},     // option name (sdesc)
+        {"Tfrmcpreport", "ComboBox1", 10},                 // plant of sp_gengrpplan
+        {"Tfrmcpreport", "ComboBox2", 5},                  // team (x5)
+        {"Tfrmcpreport1", "ComboBox1", 10},                // plant of sp_gengrpper
+        {"Tfrmcpreport1", "ComboBox2", 5},                 // team (x5)
+        {"Tfrmcpreport1", "Combobox3", 10},                // customer (x6)
+        {"Tfrmcpreq", "ComboBox1", 2},                     // cust_plan.grp
+        {"Tfrmlinecap", "ComboBox1", 10},                  // tblline.tplant
+        {"Tfrmlinecap", "ComboBox2", 10},                  // tshop
+        {"Tfrmlinecap", "ComboBox3", 10},                  // pline
+        {"Tfrmocprep", "ComboBox1", 10},                   // plant of sp_genplantplan
+        {"Tfrmocpreq", "ComboBox1", 5},                    // tmp_tplantcap.tplant
+        {"Tfrmselenq", "Edit1", 10},                       // tbl_custenq1.eqno
+        {"Tfrmselenq", "ComboBox1", 10},                   // eqcusn
+        {"Tfrmselenq", "ComboBox2", 10},                   // eqcat
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + "." + c.box);
