@@ -69,6 +69,8 @@ using namespace capnotepadform;
 Tfrmnewcap_notepad::Tfrmnewcap_notepad(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmnewcap_notepad)
 {
     ui->setupUi(this);
+    // The customer box holds the notes' customer column (ten characters).
+    ui->ComboBox2->lineEdit()->setMaxLength(10);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);

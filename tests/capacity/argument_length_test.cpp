@@ -7,9 +7,12 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+
+#include <vector>
 
 class ArgumentLength : public CapacityFormsOn<DbTest> {};
 
@@ -32,6 +35,7 @@ TEST_F(ArgumentLength, BoxesKeepTheArgumentsLength)
         const char* form;
         const char* box;
         int limit;   // the argument's or column's length
+        std::vector<const char*> first = {};   // clicked before typing (review mode, the box's tick)
     } cases[] = {
         {"Tfrmnewcap_com", "ComboBox1", 10},               // plant of the comparison builds
         {"Tfrmnewcap_com", "ComboBox2", 10},               // team
@@ -89,12 +93,27 @@ TEST_F(ArgumentLength, BoxesKeepTheArgumentsLength)
         {"Tfrmselenq", "Edit1", 10},                       // tbl_custenq1.eqno
         {"Tfrmselenq", "ComboBox1", 10},                   // eqcusn
         {"Tfrmselenq", "ComboBox2", 10},                   // eqcat
+        {"TfrmchkSOvsWORWO", "ComboBox1", 10},             // tplant
+        {"TfrmchkSOvsWORWO", "ComboBox2", 10},             // customer code
+        {"Tfrmnewcap_1stchoice", "ComboBox2", 80},         // option name (sdesc)
+        {"Tfrmnewcap_notepad", "ComboBox2", 10, {"BitBtn1", "chk2"}},   // the notes' customer
+        {"Tfrmnewcap_notepad", "Edit1", 30, {"BitBtn1", "chk4"}},   // style1..style5
+        {"Tfrmnewcap_notepad", "Edit5", 30, {"BitBtn1", "chk4"}},
+        {"Tfrmnewcap_notepad", "Edit6", 30, {"BitBtn1", "chk3"}},   // range
+        {"Tfrmnewcap_notepad", "Edit7", 118, {"BitBtn1"}},   // stitle like '%' text '%' (120)
+        {"Tfrmnewcap_notepad", "Edit8", 19, {"BitBtn1"}},   // usr like text '%' (20)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + "." + c.box);
         TForm* f = FormRegistry::open(QString::fromLatin1(c.form));
         ASSERT_NE(f, nullptr);
         settle();
+        for (const char* name : c.first) {
+            auto* b = f->findChild<QAbstractButton*>(QLatin1String(name));
+            ASSERT_NE(b, nullptr) << name;
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            settle();
+        }
         QWidget* box = f->findChild<QWidget*>(QLatin1String(c.box));
         ASSERT_NE(box, nullptr);
         auto* cb = qobject_cast<QComboBox*>(box);
