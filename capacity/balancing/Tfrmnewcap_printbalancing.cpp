@@ -36,8 +36,6 @@ Tfrmnewcap_printbalancing::Tfrmnewcap_printbalancing(QWidget* parent)
     ui->ComboBox2->addItems({pbfText("CHINA"), pbfText("SL"), pbfText("RX"), pbfText("CL")});
     ui->ComboBox2->setText(pbfText("CHINA"));
     ui->ComboBox1->setText(pbfText("CHINA (SL+RX)"));
-    // The entry becomes the print run's label: thirty characters at most.
-    ui->ComboBox2->lineEdit()->setMaxLength(30);
     for (SpinEdit* s : {ui->ysp01, ui->ysp02})
         s->setRange(2011, 2030);
     for (SpinEdit* s : {ui->msp01, ui->msp02})

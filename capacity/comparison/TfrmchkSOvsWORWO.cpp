@@ -16,6 +16,9 @@ FormVar<TfrmchkSOvsWORWO> frmchkSOvsWORWO;
 TfrmchkSOvsWORWO::TfrmchkSOvsWORWO(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::TfrmchkSOvsWORWO)
 {
     ui->setupUi(this);
+    // Factory and customer are bound to plant and customer columns of ten characters.
+    for (QComboBox* c : {ui->ComboBox1, ui->ComboBox2})
+        c->lineEdit()->setMaxLength(10);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");

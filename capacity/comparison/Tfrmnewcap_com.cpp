@@ -12,7 +12,6 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
-#include <QLineEdit>
 #include <QMenu>
 
 #include <algorithm>
@@ -20,7 +19,6 @@
 FormVar<Tfrmnewcap_com> frmnewcap_com;
 
 namespace {
-constexpr int kArgumentLength = 10;   // varchar(10) of the plant and team arguments
 QString text(const Field* f) { return f && !f->IsNull() ? f->AsString() : QString(); }
 QDate dateOr(const Field* f, const QDate& d) { return f && !f->IsNull() ? f->AsDateTime().date() : d; }
 } // namespace
@@ -40,10 +38,6 @@ Tfrmnewcap_com::Tfrmnewcap_com(QWidget* parent) : TForm(parent, FormStyle::Norma
     ui->SpinEdit1->setValue2(QDate::currentDate().year());
     if (ui->xh1->ItemIndex() < 0)
         ui->xh1->setItemIndex(0);
-    // Factory and team are the builds' and counts' plant and team arguments
-    // (ten characters): the boxes take no more.
-    for (UpperComboBox* c : {ui->ComboBox1, ui->ComboBox2})
-        c->lineEdit()->setMaxLength(kArgumentLength);
     FormKit::wire(this, {{"BitBtn1", &Tfrmnewcap_com::BitBtn1Click},
                          {"BitBtn2", &Tfrmnewcap_com::BitBtn2Click},
                          {"BitBtn5", &Tfrmnewcap_com::BitBtn5Click},

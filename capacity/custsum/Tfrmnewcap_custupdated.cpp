@@ -12,8 +12,6 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
-#include <QLineEdit>
-
 FormVar<Tfrmnewcap_custupdated> frmnewcap_custupdated;
 
 namespace {
@@ -73,8 +71,6 @@ Tfrmnewcap_custupdated::Tfrmnewcap_custupdated(QWidget* parent)
     ui->SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     ui->SpinEdit1->setValue2(QDate::currentDate().year());
     ui->ComboBox1->setEditText(QStringLiteral("ALL"));
-    // The division is the builds' division argument: ten characters at most.
-    ui->ComboBox1->lineEdit()->setMaxLength(10);
     ui->xh3->setItemIndex(1);
     FormKit::wire(this, {{"BitBtn1", &Tfrmnewcap_custupdated::BitBtn1Click}});
     FormKit::wireClose(this, "BitBtn2");

@@ -71,6 +71,8 @@ QColor rowColour(int seq1)
 Tfrmnewcap_1stchoice::Tfrmnewcap_1stchoice(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmnewcap_1stchoice)
 {
     ui->setupUi(this);
+    // The option name is the elements' option description (eighty characters).
+    ui->ComboBox2->lineEdit()->setMaxLength(80);
     ui->SpinEdit2->setMaximum(std::max(2030, QDate::currentDate().year() + 1));
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");

@@ -19,7 +19,6 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 FormVar<Tfrmnewcap_wf> frmnewcap_wf;
@@ -45,8 +44,6 @@ Tfrmnewcap_wf::Tfrmnewcap_wf(QWidget* parent) : TForm(parent, FormStyle::MDIChil
     Query1->setIndexName(S("idx1"));
     buildGrid();
     buildReport();
-    // The factory is the capture's plant argument: ten characters at most.
-    ui->ComboBox1->lineEdit()->setMaxLength(10);
 
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
     Query1->OnNewRecord = [this](ClientDataSet&) { Query1NewRecord(); };

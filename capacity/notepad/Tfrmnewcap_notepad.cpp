@@ -72,6 +72,8 @@ Tfrmnewcap_notepad::Tfrmnewcap_notepad(QWidget* parent) : TForm(parent, FormStyl
     ui->setupUi(this);
     // Small screens: the note panels scroll, the buttons wrap and stay in view.
     FormKit::fitSmallScreens(ui->Panel2, ui->DBCtrlGrid1);
+    // The customer box holds the notes' customer column (ten characters).
+    ui->ComboBox2->lineEdit()->setMaxLength(10);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);

@@ -50,8 +50,6 @@ Tfrmnewcap_ref1::Tfrmnewcap_ref1(QWidget* parent) : TForm(parent, FormStyle::Nor
     ppReport1 = pastcap::BuildPeriodLinesReport(this);
     ppReport3 = pastcap::BuildComparisonReport(this);
     ui->ComboBox1->setCurrentText(QStringLiteral("SL"));
-    // The factory is the figures' and past records' plant argument: ten characters at most.
-    ui->ComboBox1->lineEdit()->setMaxLength(10);
     // A typed date counts when it is whole; every date that is not a Sunday is refused.
     ui->DateEdit1->setKeyboardTracking(false);
     ui->DateEdit1->OnValidate = [this](const QDate& d) { return DateEdit1AcceptDate(d); };

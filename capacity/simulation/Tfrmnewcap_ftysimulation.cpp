@@ -33,6 +33,15 @@ namespace {
 QString Lsim(const char* s) { return QString::fromLatin1(s); }
 QString nthField(const char* s, int n) { return QString::fromLatin1(s) + QString::number(n); }
 
+// The plant a label names for the element rows and procedures, whose plant
+// argument holds ten characters: none for a longer label (a region's).
+constexpr int kPlantLength = 10;
+QString plantPart(const QString& label)
+{
+    const QString p = simulation::factoryCode(label);
+    return p.size() <= kPlantLength ? p : QString();
+}
+
 const char* const kSimMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const QString kSimBalancingCaption = QStringLiteral("Factory Capacity - Balancing");
 
@@ -263,9 +272,11 @@ void Tfrmnewcap_ftysimulation::loadView(View v)
             shownKey_ = simulation::callKey(rc);
             Query1->OpenWith(simulation_sql::sql("regionSheet"), {year(), shownKey_, s});
         } else {
-            shownKey_ = simulation::factoryCode(text);
-            Query2->ExecuteWith(simulation_sql::sql("compute"), {shownKey_, year(), s, QString()});
-            Query2->ExecuteWith(simulation_sql::sql("period"), {shownKey_, year(), s, from, to});
+            shownKey_ = plantPart(text);
+            if (!shownKey_.isEmpty()) {
+                Query2->ExecuteWith(simulation_sql::sql("compute"), {shownKey_, year(), s, QString()});
+                Query2->ExecuteWith(simulation_sql::sql("period"), {shownKey_, year(), s, from, to});
+            }
             Query1->OpenWith(simulation_sql::sql("factorySheet"), {s, shownKey_, year()});
         }
     }
@@ -278,7 +289,8 @@ void Tfrmnewcap_ftysimulation::loadView(View v)
 void Tfrmnewcap_ftysimulation::ComboBox2Change()
 {
     const QString name = ui->ComboBox2->currentText();
-    const QString plant = ui->ComboBox1->Text();
+    const QString label = ui->ComboBox1->Text();
+    const QString plant = plantPart(label);
     int option = 1;
     if (!name.isEmpty()) {
         Query2->OpenWith(simulation_sql::sql("optionSeq"), {name, plant, year()});
@@ -286,7 +298,7 @@ void Tfrmnewcap_ftysimulation::ComboBox2Change()
             option = Query2->FieldByName(Lsim("seq"))->AsInteger();
         Query2->Close();
     }
-    const bool combined = plant == QLatin1String("SL+FJ") || plant == QLatin1String("SL+FJ+KB");
+    const bool combined = label == QLatin1String("SL+FJ") || label == QLatin1String("SL+FJ+KB");
     if (option > 1 && !combined)
         Query2->ExecuteWith(simulation_sql::sql("compute"), {plant, year(), option, name});
     if (combined) {
@@ -319,8 +331,9 @@ void Tfrmnewcap_ftysimulation::ComboBox1Change()
         Query1->OpenWith(simulation_sql::sql("regionYear"), {year(), shownKey_});
         return;
     }
-    shownKey_ = simulation::factoryCode(text);
-    Query2->ExecuteWith(simulation_sql::sql("compute"), {shownKey_, year(), 999, QString()});
+    shownKey_ = plantPart(text);
+    if (!shownKey_.isEmpty())
+        Query2->ExecuteWith(simulation_sql::sql("compute"), {shownKey_, year(), 999, QString()});
     Query1->OpenWith(simulation_sql::sql("factory999"), {shownKey_, year()});
 }
 
@@ -328,7 +341,7 @@ void Tfrmnewcap_ftysimulation::ComboBox2Enter()
 {
     const bool not2 = Caption() == kSimBalancingCaption;
     Query2->OpenWith(not2 ? simulation_sql::sql("optionListNot2") : simulation_sql::sql("optionList"),
-                     {ui->ComboBox1->Text(), year()});
+                     {plantPart(ui->ComboBox1->Text()), year()});
     const QSignalBlocker block(ui->ComboBox2);
     const QString text = ui->ComboBox2->currentText();
     ui->ComboBox2->clear();
@@ -427,7 +440,7 @@ void Tfrmnewcap_ftysimulation::readReferences()
             Query3->OpenWith(simulation_sql::sql("refRegion"), {year(), shownKey_, option});
         else
             Query3->OpenWith(simulation_sql::sql("refFactory"),
-                             {year(), simulation::factoryCode(ui->ComboBox1->Text()), option});
+                             {year(), plantPart(ui->ComboBox1->Text()), option});
     } catch (const DataError& e) {
         ShowError(e.text, this);
         return;
@@ -592,7 +605,7 @@ bool Tfrmnewcap_ftysimulation::monthButtonShown(int row) const
 void Tfrmnewcap_ftysimulation::Showdetailform(int month)
 {
     WaitCursor wait(CursorKind::SQLWait);
-    const QString plant = ui->ComboBox1->Text();
+    const QString plant = plantPart(ui->ComboBox1->Text());
     const int option = Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(Lsim("seq"))->AsInteger() : 0;
     WeekBreakdown w;
     w.caption = Caption() + Lsim(" by week");
@@ -606,7 +619,7 @@ void Tfrmnewcap_ftysimulation::Showdetailform(int month)
 
 void Tfrmnewcap_ftysimulation::BitBtn1Click()
 {
-    Query2->OpenWith(simulation_sql::sql("maxOption"), {ui->ComboBox1->Text(), year()});
+    Query2->OpenWith(simulation_sql::sql("maxOption"), {plantPart(ui->ComboBox1->Text()), year()});
     const int n = Query2->IsEmpty() || Query2->FieldByName(Lsim("q"))->IsNull() ? 1 : Query2->FieldByName(Lsim("q"))->AsInteger();
     Query2->Close();
     OpenResourcesSetupNamed(Lsim("Balancing ") + QString::number(n));

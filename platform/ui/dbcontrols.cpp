@@ -519,6 +519,13 @@ void UpperComboBox::setCharCase(CharCase c) {
     }
 }
 
+void UpperComboBox::setMaxLength(int n) {
+    maxLength_ = n > 0 ? n : 32767;
+    if (lineEdit()) lineEdit()->setMaxLength(maxLength_);
+}
+
+int UpperComboBox::maxLength() const { return lineEdit() ? lineEdit()->maxLength() : maxLength_; }
+
 void UpperComboBox::setText(const QString& t) {
     const int i = findText(t);
     if (isEditable()) {

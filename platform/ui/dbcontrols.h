@@ -149,10 +149,15 @@ public:
     CharCase charCase() const { return case_; }
     QString Text() const { return currentText(); }
     Q_INVOKABLE void setText(const QString& t);   // any text (editable) or the matching item
+    // The most characters the entry takes (typed, pasted or set), as a line
+    // edit's maxLength; a .ui sets it as the box's "maxLength".
+    void setMaxLength(int n);
+    int maxLength() const;
     std::function<void()> OnDropDown;          // refill from SQL before the list opens
     void showPopup() override;
 private:
     CharCase case_ = CharCase::UpperCase;
+    int maxLength_ = 32767;
 };
 
 // Date edit where the zero date 1899-12-30 (or an invalid date) shows empty.

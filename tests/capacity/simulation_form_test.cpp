@@ -475,3 +475,45 @@ TEST_F(SimulationForm, RefreshOptionListAndMoreViews)
     EXPECT_EQ(sheetKey(f), "SL+CS");
     EXPECT_EQ(label(f, "Label11"), "Current Status");
 }
+
+// The label box holds the longest region label (20 characters); a label
+// reaches the plant arguments (ten characters) only when it names a plant:
+// a region's option list and a longer typed label load without error.
+TEST_F(SimulationForm, LabelReachesPlantArgumentsAsAPlant)
+{
+    sheet("ZQ", 999);
+    Tfrmnewcap_ftysimulation* f = openSimulation();
+    auto* cb = formCtl<UpperComboBox>(f, "ComboBox1");
+    auto* cb2 = formCtl<UpperComboBox>(f, "ComboBox2");
+    const struct {
+        const char* typed;
+        const char* kept;
+        QStringList options;   // the option list on entering the option box
+        int rows;              // rows of the loaded current status
+    } cases[] = {
+        {"ZQ", "ZQ", {"Default", "S999"}, 1},
+        {"CHINA (SL+GG+RX)", "CHINA (SL+GG+RX)", {"Default"}, -1},
+        {"ZQ3456789012345678901", "ZQ345678901234567890", {"Default"}, 0},
+        {"ZQ34567890", "ZQ34567890", {"Default"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        choose(f, QLatin1String(c.typed), 2030);
+        EXPECT_EQ(cb->currentText(), QLatin1String(c.kept));
+        MessageService::clear();
+        click(f, "BitBtn9");
+        EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+        if (c.rows == 0) {
+            EXPECT_TRUE(f->Query1->IsEmpty());
+        } else if (c.rows > 0) {
+            EXPECT_FALSE(f->Query1->IsEmpty());
+        }
+        guarded(f, [&] { f->ComboBox2Enter(); });   // entering the option box
+        QStringList items;
+        for (int i = 0; i < cb2->count(); ++i)
+            items << cb2->itemText(i);
+        items.sort();
+        EXPECT_EQ(items, c.options);
+        EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+    }
+}
