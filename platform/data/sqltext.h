@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -45,13 +46,24 @@ struct SqlText {
     }
     // The texts the test prepares: one per filling of `fillers`.
     QStringList filledTexts() const;
-    // Whether `filling` (its fillers '|' between) is one of the registered fillings.
-    constexpr bool takes(std::string_view filling) const
+    // Whether `filling` (one filler per %n) is one of the registered fillings.
+    constexpr bool takes(std::initializer_list<std::string_view> filling) const
     {
         std::string_view rest = fillers;
         for (;;) {
             const std::size_t end = rest.find('\n');
-            if (rest.substr(0, end) == filling)
+            std::string_view one = rest.substr(0, end);
+            std::size_t i = 0;
+            bool same = true;
+            for (;;) {
+                const std::size_t bar = one.find('|');
+                same = same && i < filling.size() && filling.begin()[i] == one.substr(0, bar);
+                ++i;
+                if (bar == std::string_view::npos)
+                    break;
+                one.remove_prefix(bar + 1);
+            }
+            if (same && i == filling.size())
                 return true;
             if (end == std::string_view::npos)
                 return false;

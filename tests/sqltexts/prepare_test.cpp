@@ -399,6 +399,7 @@ TEST(SqlTextFillers, EveryFillingIsFilledIn)
     EXPECT_EQ(one.filledTexts(), (QStringList{"select * from t where a=:x1 and b=:x2", "select * from t where a=:x1"}));
     EXPECT_EQ(two.filledTexts(), (QStringList{"select a from t1", "select b,c from t2"}));
     EXPECT_EQ(none.filledTexts(), QStringList{"select * from t"});
-    static_assert(one.takes(" and b=:x2") && one.takes("") && !one.takes(" and c=:x2"));
-    static_assert(two.takes("b,c|t2") && !two.takes("b,c|t1") && !two.takes(""));
+    static_assert(one.takes({" and b=:x2"}) && one.takes({""}) && !one.takes({" and c=:x2"}));
+    static_assert(two.takes({"b,c", "t2"}) && !two.takes({"b,c", "t1"}) && !two.takes({"b,c"}) && !two.takes({""})
+                  && !two.takes({"b,c", "t2", "x"}));
 }
