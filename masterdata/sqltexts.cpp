@@ -1,6 +1,7 @@
 #include "masterdata/sqltexts.h"
 
 #include "masterdata/calendar/calendar_sql.h"
+#include "masterdata/common/mdcommon_sql.h"
 #include "masterdata/cuanalysis/cuanalysis_sql.h"
 #include "masterdata/customer/customer_sql.h"
 #include "masterdata/deployboard/deployboard_sql.h"
@@ -30,5 +31,6 @@ std::vector<SqlFamily> masterdataSqlTexts()
             {"cuanalysis", cuanalysis_sql::texts},
             {"ewsgai", ewsgai_sql::texts},
             {"deployboard", deployboard_sql::texts},
-            {"loan", loan_sql::texts}};
+            {"loan", loan_sql::texts},
+            {"mdcommon", mdcommon_sql::texts}};
 }

@@ -28,10 +28,10 @@ inline constexpr SqlText texts[] = {
     {"dailyRows",
      "select distinct curr_date,sum(not_sect) as sect,sum(not_output*not_sect)/sum(not_sect) as qty from view_dailyoutput_line "
      "where curr_date>=:x1 and curr_date<=:x2%1 group by curr_date order by curr_date",
-     SqlText::Db::Scheduling, " and factory=:x3 and workshop=:x4"},
+     SqlText::Db::Scheduling, " and factory=:x3 and workshop=:x4\n and factory=:x3\n and workshop=:x3\n"},
     {"dailyAverage",
      "select distinct sum(not_output*not_sect)/sum(not_sect) as qty from view_dailyoutput_line where curr_date>=:x1 and curr_date<=:x2%1",
-     SqlText::Db::Scheduling, " and factory=:x3 and workshop=:x4"},
+     SqlText::Db::Scheduling, " and factory=:x3 and workshop=:x4\n and factory=:x3\n and workshop=:x3\n"},
     // On-hold Time Analysis Report
     {"onholdCustomers", "select distinct pgrp from cust_exfty where act=1"},
     {"onholdRun", "execute procedure sp_onhold(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11)"},

@@ -15,11 +15,11 @@ inline constexpr SqlText texts[] = {
     // The node's rows: bi, factory, year, then the project or division group,
     // and for an amendment its number.
     {"rowsAll", "select * from tbl_cap_oa_budget where bi=:x1 and tplant=:x2 and yr=:x3%1", SqlText::Db::Scheduling,
-     " and ver=:x4"},
+     " and ver=:x4\n"},
     {"rowsGroup", "select * from tbl_cap_oa_budget where bi=:x1 and tplant=:x2 and grp=:x4 and yr=:x3%1",
-     SqlText::Db::Scheduling, " and ver=:x5"},
+     SqlText::Db::Scheduling, " and ver=:x5\n"},
     {"rowsProject", "select * from tbl_cap_oa_budget where bi=:x1 and tplant=:x2 and cust=:x4 and yr=:x3%1",
-     SqlText::Db::Scheduling, " and ver=:x5"},
+     SqlText::Db::Scheduling, " and ver=:x5\n"},
     {"maxAmendment", "select max(ver) as x1 from tbl_cap_oa_budget where bi='I' and tplant=:x1 and yr=:x2"},
     {"note", "select * from tbl_cap_oa_budget_notepad where bi='I' and tplant=:x1 and yr=:x2 and ver=:x3"},
     // Tfrmnewcap_salesvalue

@@ -74,11 +74,11 @@ bool updateRow(const WriteDescription& d, ClientDataSet* data, ClientDataSet* ex
     return mdSave(d, data, SaveMode::UpdateOnly, nullptr, exec, exec ? Via::Bound : Via::UpdateText);
 }
 
-bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QString& question)
+bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, SeqTable table, const QString& question)
 {
     if (!FormKit::confirmDelete(q, FormKit::Ask::OkCancelBox, question))
         return false;
-    exec.ExecuteWith(QStringLiteral("delete from ") + SqlIdentifier(table) + QStringLiteral(" where seq=:x1"),
+    exec.ExecuteWith(mdcommon_sql::sql("deleteBySeq").arg(SqlIdentifier(QString::fromLatin1(table.name.data(), qsizetype(table.name.size())))),
                      {q.FieldByName(QStringLiteral("seq"))->AsInteger()});
     dropLocalRow(q);
     return true;

@@ -2,6 +2,8 @@
 // Shared helpers of the learning-curve, profile and workforce-pool forms:
 // the row saves, pick lists, the pool right and the Line
 // Profile's dataset. Keys: mdkeys.h; the learning-curve walk: learningcurve.h.
+#include "masterdata/common/mdcommon_sql.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,7 +44,16 @@ bool updateRow(const WriteDescription& d, ClientDataSet* data, ClientDataSet* ex
 // Asks `question` ("Confirmation", OK / Cancel) and deletes the current row of
 // `q` from `table` by its "seq" through `exec`, then from the list. Does
 // nothing on an inactive or empty list; returns true when the row was deleted.
-bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QString& question);
+// A table the delete by seq is prepared with (mdcommon_sql's deleteBySeq); another does not compile.
+struct SeqTable {
+    consteval SeqTable(const char* table) : name(table)
+    {
+        if (!mdcommon_sql::sql("deleteBySeq").takes({name}))
+            throw "a table deleteBySeq is not prepared with: add it to its fillings";
+    }
+    std::string_view name;
+};
+bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, SeqTable table, const QString& question);
 
 // The right r50 of the workforce pools for the signed-on user.
 bool poolRight();

@@ -53,5 +53,5 @@ void Tfrmcust_qtyratio::Query1NewRecord(ClientDataSet& ds)
 }
 
 void Tfrmcust_qtyratio::BitBtn1Click() { appendClick(); }
-void Tfrmcust_qtyratio::BitBtn2Click() { deleteClick(QStringLiteral("cust_exfty_qtyratio")); }
+void Tfrmcust_qtyratio::BitBtn2Click() { deleteClick("cust_exfty_qtyratio"); }
 void Tfrmcust_qtyratio::BitBtn3Click() { saveClick(); }

@@ -506,7 +506,7 @@ void Tfrmcustomer::BitBtn6Click()
 {
     if (!writable_)
         return;
-    md::confirmAndDeleteBySeq(*Query2, *Query3, QStringLiteral("cust_exfty"), QStringLiteral("Delete this record?"));
+    md::confirmAndDeleteBySeq(*Query2, *Query3, "cust_exfty", QStringLiteral("Delete this record?"));
 }
 
 // The current cycle-time row's value of a column ("" without a row).
@@ -601,7 +601,7 @@ void Tfrmcustomer::BitBtn20Click()
 {
     if (!writable_)
         return;
-    md::confirmAndDeleteBySeq(*qry_details, *Query3, QStringLiteral("cust_detail"), QStringLiteral("Delete this record?"));
+    md::confirmAndDeleteBySeq(*qry_details, *Query3, "cust_detail", QStringLiteral("Delete this record?"));
 }
 
 void Tfrmcustomer::BitBtn18Click()

@@ -55,5 +55,5 @@ void Tfrmshv_cust::Query1NewRecord(ClientDataSet& ds)
 }
 
 void Tfrmshv_cust::BitBtn1Click() { appendClick(); }
-void Tfrmshv_cust::BitBtn2Click() { deleteClick(QStringLiteral("cust_exfty_shv")); }
+void Tfrmshv_cust::BitBtn2Click() { deleteClick("cust_exfty_shv"); }
 void Tfrmshv_cust::BitBtn3Click() { saveClick(); }

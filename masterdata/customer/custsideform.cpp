@@ -49,7 +49,7 @@ void CustSideForm::appendClick()
         FormKit::appendRow(*grid_, *Query1);
 }
 
-void CustSideForm::deleteClick(const QString& table)
+void CustSideForm::deleteClick(md::SeqTable table)
 {
     md::confirmAndDeleteBySeq(*Query1, *Query2, table, QStringLiteral("Delete this record?"));
 }

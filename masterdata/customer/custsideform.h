@@ -3,6 +3,7 @@
 // every posted row written at once by the table's write description, "Save"
 // posting the row being edited (and inserted, where rows can be added). No
 // right is read: the profile's r5 locks only the profile's own lists.
+#include "masterdata/common/mdcommon.h"
 #include "masterdata/customer/customerrules.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/forms.h"
@@ -29,7 +30,7 @@ protected:
     void reload(const QString& sql, const QVariantList& values);
     void saveClick();           // "Save"
     void appendClick();         // "AddNew"
-    void deleteClick(const QString& table);   // "Delete" (by seq)
+    void deleteClick(md::SeqTable table);   // "Delete" (by seq)
     void FormClose(CloseAction& action) override;
 
 private:

@@ -140,7 +140,7 @@ void Tfrmswf_profile::BitBtn1Click()
 void Tfrmswf_profile::BitBtn2Click()
 {
     if (canWrite_)
-        md::confirmAndDeleteBySeq(*Query1, *Query2, QStringLiteral("tblswfid"), QStringLiteral("Want to delete this workforce?"));
+        md::confirmAndDeleteBySeq(*Query1, *Query2, "tblswfid", QStringLiteral("Want to delete this workforce?"));
 }
 
 void Tfrmswf_profile::BitBtn3Click()

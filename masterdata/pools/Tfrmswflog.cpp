@@ -63,11 +63,6 @@ void Tfrmswflog::init()
     connect(btn("BitBtn5"), &QPushButton::clicked, this, [this] { Close(); });
 }
 
-QString Tfrmswflog::table() const
-{
-    return kind_ == Operation ? QStringLiteral("tblswf_log2") : QStringLiteral("tblswf_log1");
-}
-
 QString Tfrmswflog::workerId() const { return idText_ ? idText_->text() : QString(); }
 QString Tfrmswflog::workerName() const { return nameText_ ? nameText_->text() : QString(); }
 
@@ -120,7 +115,7 @@ void Tfrmswflog::BitBtn1Click()
 void Tfrmswflog::BitBtn2Click()
 {
     if (canWrite_)
-        md::confirmAndDeleteBySeq(*Query1, *Query2, table(), QStringLiteral("Want to delete this record?"));
+        md::confirmAndDeleteBySeq(*Query1, *Query2, kind_ == Operation ? md::SeqTable("tblswf_log2") : md::SeqTable("tblswf_log1"), QStringLiteral("Want to delete this record?"));
 }
 
 void Tfrmswflog::BitBtn3Click()

@@ -36,7 +36,6 @@ public:
         return f;
     }
     void load(ClientDataSet* worker, bool canWrite);
-    QString table() const;
     QString workerId() const;
     QString workerName() const;
 

@@ -307,7 +307,7 @@ void Tfrmswfpool::BitBtn1Click()
 void Tfrmswfpool::BitBtn2Click()
 {
     if (canWrite_)
-        md::confirmAndDeleteBySeq(*Query1, *Query2, QStringLiteral("tblswfid"), QStringLiteral("Want to delete this workforce?"));
+        md::confirmAndDeleteBySeq(*Query1, *Query2, "tblswfid", QStringLiteral("Want to delete this workforce?"));
 }
 
 void Tfrmswfpool::BitBtn3Click()

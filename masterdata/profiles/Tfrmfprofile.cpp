@@ -77,7 +77,7 @@ QString Tfrmfprofile::managerCaption(const QString& plant)
     return plant == QLatin1String("SL") ? QStringLiteral("Senior Factory Manager ") : QStringLiteral("Factory Manager ");
 }
 
-void Tfrmfprofile::SpeedButton1Click() { mdp::printOneProfile(*this, QStringLiteral("tblplant"), QStringLiteral("tplant")); }
+void Tfrmfprofile::SpeedButton1Click() { mdp::printOneProfile(*this, {"tblplant", "tplant"}); }
 
 void Tfrmfprofile::SpeedButton2Click() { mdp::printAllProfiles(*this); }
 

@@ -53,7 +53,7 @@ void Tfrmwprofile::Query1AfterPost()
         md::updateRow(mdp::workshopFiguresWrite(), Query1, Query5);
 }
 
-void Tfrmwprofile::SpeedButton1Click() { mdp::printOneProfile(*this, QStringLiteral("tblwks"), QStringLiteral("tshop")); }
+void Tfrmwprofile::SpeedButton1Click() { mdp::printOneProfile(*this, {"tblwks", "tshop"}); }
 
 void Tfrmwprofile::SpeedButton2Click() { mdp::printAllProfiles(*this); }
 

@@ -41,9 +41,11 @@ void connectRecordButtons(QWidget* form, ClientDataSet* q, QAbstractButton* firs
     wire(post, [q] { q->CheckBrowseMode(); });
 }
 
-QString openOne(ClientDataSet& q, ClientDataSet& one, const QString& table, const QString& key)
+QString openOne(ClientDataSet& q, ClientDataSet& one, ProfileOne which)
 {
-    one.OpenWith(QStringLiteral("select * from %1 where %2=:x1").arg(SqlIdentifier(table), SqlIdentifier(key)),
+    const QString table = QString::fromLatin1(which.table.data(), qsizetype(which.table.size()));
+    const QString key = QString::fromLatin1(which.key.data(), qsizetype(which.key.size()));
+    one.OpenWith(mdcommon_sql::sql("profileOne").arg(SqlIdentifier(table), SqlIdentifier(key)),
                  {q.FieldByName(key)->AsString()});
     return QStringLiteral("- ") + one.FieldByName(key)->AsString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Shared parts of the factory and workshop profile forms: the staff balance,
 // the record buttons and the one / all prints.
+#include "masterdata/common/mdcommon_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 
@@ -27,7 +28,16 @@ void connectRecordButtons(QWidget* form, ClientDataSet* q, QAbstractButton* firs
 
 // Reads into `one` the row of `table` whose `key` is that of the current row
 // of `q`; returns the print's sub-title "- <key>".
-QString openOne(ClientDataSet& q, ClientDataSet& one, const QString& table, const QString& key);
+// A table and key the profile print is prepared with (mdcommon_sql's profileOne); another does not compile.
+struct ProfileOne {
+    consteval ProfileOne(const char* table, const char* key) : table(table), key(key)
+    {
+        if (!mdcommon_sql::sql("profileOne").takes({table, key}))
+            throw "a table and key profileOne is not prepared with: add them to its fillings";
+    }
+    std::string_view table, key;
+};
+QString openOne(ClientDataSet& q, ClientDataSet& one, ProfileOne which);
 
 // The profile print (Letter, portrait) on `source`; when it is made, its
 // header: the caption, the sub-title "title001" at `titleLeft`, "Printed on"
@@ -58,11 +68,11 @@ void setUpProfileForm(Form& f)
 
 // The "One ..." print of a profile form: the current row only.
 template <class Form>
-void printOneProfile(Form& f, const QString& table, const QString& key)
+void printOneProfile(Form& f, ProfileOne which)
 {
     if (!f.Query1->Active())
         return;
-    f.title001 = openOne(*f.Query1, *f.Query4, table, key);
+    f.title001 = openOne(*f.Query1, *f.Query4, which);
     f.pipeline = f.DataSource2;
     f.printReport(f.printToFile);
 }

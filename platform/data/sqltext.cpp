@@ -2,15 +2,18 @@
 
 #include <QStringList>
 
-QString SqlText::sampleText() const
+QStringList SqlText::filledTexts() const
 {
-    QString t = str();
-    if (sample.empty())
-        return t;
-    const QStringList fill = QString::fromUtf8(sample.data(), qsizetype(sample.size())).split(QLatin1Char('|'));
-    for (const QString& f : fill)
-        t = t.arg(f);
-    return t;
+    if (fillers.empty())
+        return {str()};
+    QStringList out;
+    for (const QString& filling : QString::fromUtf8(fillers.data(), qsizetype(fillers.size())).split(QLatin1Char('\n'))) {
+        QString t = str();
+        for (const QString& f : filling.split(QLatin1Char('|')))
+            t = t.arg(f);
+        out << t;
+    }
+    return out;
 }
 
 SqlCriteria& SqlCriteria::add(const QString& condition, const QVariant& value)

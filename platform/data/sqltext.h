@@ -11,7 +11,9 @@
 //   }
 //   Query1->OpenWith(lineinfo_sql::sql("lines"), {plant});   // an unknown name does not compile
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -25,8 +27,11 @@ struct SqlText {
     std::string_view name;
     std::string_view text;
     Db db = Db::Scheduling;
-    // A text completed at run time (%1, %2 …): the fillers the test prepares it with, '|' between them.
-    std::string_view sample = {};
+    // A text completed at run time (%1, %2 …): every filling its sites can
+    // pass, '|' between the fillers of one filling (one per %n), '\n' between
+    // fillings: " and ver=:x4\n" is that condition or none. The test prepares
+    // each.
+    std::string_view fillers = {};
     // The object a text needs that comes with a form not built yet: the test
     // expects the prepare to fail on exactly that name until it exists.
     std::string_view awaits = {};
@@ -39,8 +44,32 @@ struct SqlText {
     {
         return str().arg(std::forward<A>(a)...);
     }
-    // The text as the test prepares it: %n filled with the sample fillers.
-    QString sampleText() const;
+    // The texts the test prepares: one per filling of `fillers`.
+    QStringList filledTexts() const;
+    // Whether `filling` (one filler per %n) is one of the registered fillings.
+    constexpr bool takes(std::initializer_list<std::string_view> filling) const
+    {
+        std::string_view rest = fillers;
+        for (;;) {
+            const std::size_t end = rest.find('\n');
+            std::string_view one = rest.substr(0, end);
+            std::size_t i = 0;
+            bool same = true;
+            for (;;) {
+                const std::size_t bar = one.find('|');
+                same = same && i < filling.size() && filling.begin()[i] == one.substr(0, bar);
+                ++i;
+                if (bar == std::string_view::npos)
+                    break;
+                one.remove_prefix(bar + 1);
+            }
+            if (same && i == filling.size())
+                return true;
+            if (end == std::string_view::npos)
+                return false;
+            rest.remove_prefix(end + 1);
+        }
+    }
 };
 
 struct SqlFamily {

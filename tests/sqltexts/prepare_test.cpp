@@ -89,10 +89,13 @@ TEST_F(SqlTexts, DeclaredTablesAreWrittenAndNotDescribed)
     int writes = 0;
     for (const SqlFamily& fam : allFamilies())
         for (const SqlText& t : fam.texts) {
-            const QStringList targets = WriteTargets(t.sampleText());
-            writes += targets.isEmpty() ? 0 : 1;
-            for (const QString& table : targets)
-                written.insert(table);
+            bool writesAny = false;
+            for (const QString& filled : t.filledTexts())
+                for (const QString& table : WriteTargets(filled)) {
+                    written.insert(table);
+                    writesAny = true;
+                }
+            writes += writesAny ? 1 : 0;
         }
     QSet<QString> described;
     for (const WriteEntry& e : WriteRegistry::entries())
@@ -149,7 +152,7 @@ TEST_F(SqlTexts, PrepareAll)
     // declared a work table (a maker table) of its area, fails here.
     RegisterAllAreas();
     AdoConnection ado;
-    int prepared = 0, waiting = 0, calls = 0;
+    int prepared = 0, waiting = 0, calls = 0, filledTexts = 0, fillingCount = 0;
     QStringList failures;
     QSet<QString> families;
     static const QRegularExpression pastedValue(QStringLiteral("'%\\d+'"));
@@ -177,57 +180,69 @@ TEST_F(SqlTexts, PrepareAll)
             names.insert(str(t.name));
             if (t.str().contains(pastedValue))
                 failures << id + QStringLiteral(": a value is pasted between quotes; bind it");
-            AdoQuery viaAdo;
-            viaAdo.setConnection(&ado);
-            ClientDataSet plain;
-            ClientDataSet& ds = t.db == SqlText::Db::Maker ? static_cast<ClientDataSet&>(viaAdo) : plain;
-            ds.CommandText = t.sampleText();
-            QString error;
-            if (t.db == SqlText::Db::Erp) {
-                QSqlQuery q(erp);
-                if (!q.prepare(ds.CommandText))
-                    error = q.lastError().text();
-            } else {
-                try {
-                    if (t.db == SqlText::Db::Maker)
-                        ado.Open();
-                    ds.Prepare();
-                } catch (const DataError& e) {
-                    error = e.text.isEmpty() ? QStringLiteral("error") : e.text;
+            const QStringList fillings = t.filledTexts();
+            if (!t.fillers.empty()) {
+                ++filledTexts;
+                fillingCount += int(fillings.size());
+            }
+            for (qsizetype f = 0; f < fillings.size(); ++f) {
+                const QString& filled = fillings[f];
+                // Which filling failed, when there are several.
+                const QString where = fillings.size() > 1 ? QStringLiteral(" (filling %1)").arg(f + 1) : QString();
+                AdoQuery viaAdo;
+                viaAdo.setConnection(&ado);
+                ClientDataSet plain;
+                ClientDataSet& ds = t.db == SqlText::Db::Maker ? static_cast<ClientDataSet&>(viaAdo) : plain;
+                ds.CommandText = filled;
+                QString error;
+                if (t.db == SqlText::Db::Erp) {
+                    QSqlQuery q(erp);
+                    if (!q.prepare(ds.CommandText))
+                        error = q.lastError().text();
+                } else {
+                    try {
+                        if (t.db == SqlText::Db::Maker)
+                            ado.Open();
+                        ds.Prepare();
+                    } catch (const DataError& e) {
+                        error = e.text.isEmpty() ? QStringLiteral("error") : e.text;
+                    }
                 }
-            }
-            if (!t.awaits.empty()) {
-                if (error.isEmpty())
-                    failures << id + QStringLiteral(": prepares now; drop its 'awaits'");
-                else if (!error.contains(str(t.awaits), Qt::CaseInsensitive))
-                    failures << id + QStringLiteral(": ") + error;
-                else
-                    ++waiting;
-            } else if (!error.isEmpty()) {
-                failures << id + QStringLiteral(": ") + error;
-            }
-            for (const QString& table : UncoveredWriteTargets(t.sampleText(), t.db))
-                failures << id + QStringLiteral(": writes ") + table
-                                + (t.db == SqlText::Db::Maker
-                                       ? QStringLiteral(", a maker table no area declares (WriteRegistry::declareMakerTable)")
-                                       : QStringLiteral(", which has no registered write description and is not "
-                                                        "declared a work table (WriteRegistry::declareWorkTable)"));
-            if (error.isEmpty() && t.awaits.empty()) {
-                ++prepared;
-                if (!ProcedureCallsIn(ds.CommandText).isEmpty())
-                    ++calls;
+                if (!t.awaits.empty()) {
+                    if (error.isEmpty())
+                        failures << id + where + QStringLiteral(": prepares now; drop its 'awaits'");
+                    else if (!error.contains(str(t.awaits), Qt::CaseInsensitive))
+                        failures << id + where + QStringLiteral(": ") + error;
+                    else
+                        ++waiting;
+                } else if (!error.isEmpty()) {
+                    failures << id + where + QStringLiteral(": ") + error;
+                }
+                for (const QString& table : UncoveredWriteTargets(filled, t.db))
+                    failures << id + where + QStringLiteral(": writes ") + table
+                                    + (t.db == SqlText::Db::Maker
+                                           ? QStringLiteral(", a maker table no area declares (WriteRegistry::declareMakerTable)")
+                                           : QStringLiteral(", which has no registered write description and is not "
+                                                            "declared a work table (WriteRegistry::declareWorkTable)"));
+                if (error.isEmpty() && t.awaits.empty()) {
+                    ++prepared;
+                    if (!ProcedureCallsIn(ds.CommandText).isEmpty())
+                        ++calls;
+                }
             }
         }
     }
     std::cout << "[ SqlTexts ] prepared " << prepared << " statements of " << families.size() << " families ("
-              << calls << " call server procedures); " << waiting << " wait for objects of forms not built yet"
-              << std::endl;
+              << calls << " call server procedures); " << waiting << " wait for objects of forms not built yet; "
+              << filledTexts << " texts completed at run time, prepared with " << fillingCount << " fillings" << std::endl;
     erp.close();
     erp = QSqlDatabase();
     QSqlDatabase::removeDatabase(erpName);
     QDir(erpDir).removeRecursively();
     RecordProperty("procedure_calls", calls);
     RecordProperty("prepared", prepared);
+    RecordProperty("filled_texts", filledTexts);
+    RecordProperty("fillings", fillingCount);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(prepared, 0);
 }
@@ -373,4 +388,18 @@ TEST_F(SqlTexts, ReportsTextsNoTestRuns)
     RecordProperty("never_run", int(explained.size() + unexplained.size()));
     RecordProperty("never_run_unexplained", int(unexplained.size()));
     RecordProperty("stale_reasons", int(stale.size()));
+}
+
+// A text's fillings: each one filled in, and which fillings it takes.
+TEST(SqlTextFillers, EveryFillingIsFilledIn)
+{
+    static constexpr SqlText one{"t", "select * from t where a=:x1%1", SqlText::Db::Scheduling, " and b=:x2\n"};
+    static constexpr SqlText two{"t", "select %1 from %2", SqlText::Db::Scheduling, "a|t1\nb,c|t2"};
+    static constexpr SqlText none{"t", "select * from t"};
+    EXPECT_EQ(one.filledTexts(), (QStringList{"select * from t where a=:x1 and b=:x2", "select * from t where a=:x1"}));
+    EXPECT_EQ(two.filledTexts(), (QStringList{"select a from t1", "select b,c from t2"}));
+    EXPECT_EQ(none.filledTexts(), QStringList{"select * from t"});
+    static_assert(one.takes({" and b=:x2"}) && one.takes({""}) && !one.takes({" and c=:x2"}));
+    static_assert(two.takes({"b,c", "t2"}) && !two.takes({"b,c", "t1"}) && !two.takes({"b,c"}) && !two.takes({""})
+                  && !two.takes({"b,c", "t2", "x"}));
 }

@@ -155,7 +155,7 @@ void Tfrmcuststyleshv::BitBtn2Click()
 {
     if (!hasStyle(Query1))
         return;
-    md::confirmAndDeleteBySeq(*Query1, *Query3, QStringLiteral("temp_prjbd_rpt1_style"), QStringLiteral("Delete this style?"));
+    md::confirmAndDeleteBySeq(*Query1, *Query3, "temp_prjbd_rpt1_style", QStringLiteral("Delete this style?"));
 }
 
 void Tfrmcuststyleshv::BitBtn3Click()
